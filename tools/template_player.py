@@ -1,0 +1,81 @@
+#!/usr/bin/env python3
+"""The template player: the player every new player is a copy of.
+
+player_xml(root) gives the player's element as the game's player reads it
+(GG_PLAYER::Load): the profile's attributes, its rule values as items, one
+"pack" per pack folder (tools/levels/pack_<N>, id N) listing every level of
+the pack in order ("id" the picture's number, "file" its level file inside
+the pack's path, "lock"), the statistics ("statisctic", all 0) and the
+hearts ("health": full, refilled one every REFILL_MINUTES). Only the first
+level of the first pack is open; the first level of every other pack opens
+by stars (its pack's stars2pass) or by buying the pack. The packs carry no
+"lock" or "InAppKey": the desktop edition sells no packs through a store.
+
+The file that holds the element, and its name in the edition's settings,
+belong to the game's start-up; run this script to see the element:
+  tools/template_player.py [--root DIR]
+Python 3 standard library only.
+"""
+
+import argparse
+import os
+import sys
+
+from content import CHECKOUT, xml_text
+from make_levels import read_sources as read_levels
+
+# The rule values every player starts with (items of the player's table).
+RULES = [
+    ("errors", 5),      # wrong cells a level allows; the level is lost at the last
+    ("health", 5),      # most hearts a player holds
+    ("start_hint", 2),  # hints given at the start of every level
+]
+HEARTS = 5              # hearts of a new player: all of them
+REFILL_MINUTES = 20     # one spent heart comes back after this long
+STATISTICS = ["health", "score", "max_score", "hint_use", "without_hint_max", "without_hint",
+              "without_error_max", "without_error", "bad_level_max", "bad_level", "min_level_time"]
+
+
+def packs_of(root):
+    """[(pack id, [(level id, level file), ...]), ...] in pack and level order."""
+    packs = {}
+    for picture in read_levels(root):
+        packs.setdefault(int(picture.pack.split("_")[1]), []).append(
+            (picture.level_id, "%s.xml" % picture.name))
+    return sorted(packs.items())
+
+
+def player_xml(root):
+    lines = ['<player sound_volume="50" music_volume="50" passed_tutorial="false" game_cursor="true">',
+             "  <playeritems>"]
+    lines += ['    <item name="%s" count="%d"/>' % (name, count) for name, count in RULES]
+    lines += ["  </playeritems>", "  <packs>"]
+    for pack_id, levels in packs_of(root):
+        lines.append('    <pack id="%d">' % pack_id)
+        for index, (level_id, file) in enumerate(levels):
+            first = pack_id == 1 and index == 0
+            lines.append('      <level id="%d" lock="%s" file="%s"/>' % (
+                level_id, "false" if first else "true", xml_text(file)))
+        lines.append("    </pack>")
+    lines.append("  </packs>")
+    lines.append("  <statisctic %s/>" % " ".join('%s="0"' % name for name in STATISTICS))
+    lines.append('  <health increment="false" count="%d" countdown="0" time_refill_heart="%d"/>' % (
+        HEARTS, REFILL_MINUTES * 60))
+    lines.append("</player>")
+    return "\n".join(lines) + "\n"
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("--root", default=CHECKOUT, help="the checkout to read the sources from")
+    args = parser.parse_args()
+    try:
+        sys.stdout.write(player_xml(args.root))
+    except ValueError as error:
+        print("template_player: %s" % error, file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
