@@ -13,8 +13,8 @@ packages=(
   libstb-dev libpugixml-dev libminizip-dev zlib1g-dev libopenal-dev libopenal1 libvorbis-dev libogg-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
-  # whole-game runs without a display
-  xvfb xauth xdotool
+  # whole-game runs without a display (a window manager where a test needs one)
+  xvfb xauth xdotool openbox
   # content tools
   zip unzip fonts-dejavu-core sox libsox-fmt-all vorbis-tools python3
 )

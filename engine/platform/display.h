@@ -28,7 +28,8 @@ class Display {
   // until Show. Answers false when the system refuses.
   [[nodiscard]] virtual bool Open(const std::string& title_utf8, int32_t width, int32_t height) = 0;
   virtual bool IsOpen() const = 0;
-  // Windowed: a centred window of the given client size. Fullscreen: the
+  // Windowed: a centred window of the given client size, or, leaving
+  // fullscreen, of the size the window had before it. Fullscreen: the
   // window covers the whole desktop (the game letterboxes into it). A window
   // already shown stays shown (and is raised); a hidden one stays hidden.
   virtual bool SetMode(int32_t width, int32_t height, bool fullscreen) = 0;

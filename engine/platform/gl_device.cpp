@@ -279,10 +279,19 @@ DeviceStatus GlDevice::TestStatus() {
 
 bool GlDevice::Reset() { return MakeCurrent(); }
 
-void GlDevice::UpdateViewport(bool clear_bars) {
+void GlDevice::DrawableSize(int32_t& width, int32_t& height) {
   int drawable_w = 0;
   int drawable_h = 0;
   SDL_GL_GetDrawableSize(static_cast<SDL_Window*>(window_), &drawable_w, &drawable_h);
+  width = drawable_w;
+  height = drawable_h;
+  if (width > 0 && height > 0) presenter_.FollowWindowSize(width, height);
+}
+
+void GlDevice::UpdateViewport(bool clear_bars) {
+  int32_t drawable_w = 0;
+  int32_t drawable_h = 0;
+  DrawableSize(drawable_w, drawable_h);
   if (drawable_w <= 0 || drawable_h <= 0) {
     drawable_w = back_width_;
     drawable_h = back_height_;
@@ -458,9 +467,9 @@ void GlDevice::Finish() {
 KeptPicture GlDevice::GetKeptPicture() {
   KeptPicture kept;
   if (context_ == nullptr || presented_w_ < 0 || picture_spoiled_) return kept;
-  int drawable_w = 0;
-  int drawable_h = 0;
-  SDL_GL_GetDrawableSize(static_cast<SDL_Window*>(window_), &drawable_w, &drawable_h);
+  int32_t drawable_w = 0;
+  int32_t drawable_h = 0;
+  DrawableSize(drawable_w, drawable_h);
   // A new size is a new back buffer.
   if (drawable_w != presented_w_ || drawable_h != presented_h_) return kept;
   kept.age = presenter_.BackBufferAge();

@@ -75,6 +75,9 @@ class GlDevice final : public GpuDevice {
   bool MakeCurrent();
   bool CreateObjects();
   void DestroyObjects();
+  // The window's drawable area as frames are drawn in it now (on the copy
+  // road, the driver's buffers are made to follow a new size first).
+  void DrawableSize(int32_t& width, int32_t& height);
   // Places the letterbox in the drawable area; `clear_bars` paints the
   // bars beside it black.
   void UpdateViewport(bool clear_bars);

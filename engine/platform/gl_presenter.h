@@ -46,6 +46,16 @@ class GlPresenter {
   // The driver's renderer (GL_RENDERER) the way was chosen for.
   const std::string& Renderer() const { return renderer_; }
 
+  // The size of the area the next frame is drawn in, for a window whose
+  // drawable area is `width` x `height` now; both are set to it. A swap
+  // sizes the driver's buffers to the window, a copy does not: on the copy
+  // road, once the window's size has changed, the buffers are made to follow
+  // by a swap (of the back buffer, which holds the picture the window
+  // already shows) and the size the driver then took is answered, which a
+  // window resized again meanwhile may not have yet. Copies never reach
+  // past the buffer, which the X server refuses as an error that ends the
+  // process. The other ways draw in the window's size.
+  void FollowWindowSize(int32_t& width, int32_t& height);
   // How many frames ago the back buffer's picture was presented; 0 unknown.
   // For EGL's buffer age, ask before the frame draws anything.
   int32_t BackBufferAge();
@@ -66,6 +76,12 @@ class GlPresenter {
   void* window_ = nullptr;           // SDL_Window*
   void* x_display_ = nullptr;        // Display* (GLX)
   unsigned long x_drawable_ = 0;     // the window's X id (GLX)
+  // The copy road: the window's size the buffers were last made to follow
+  // (-1 before the first frame), and the size the driver gave them.
+  int32_t followed_w_ = -1;
+  int32_t followed_h_ = -1;
+  int32_t buffer_w_ = 0;
+  int32_t buffer_h_ = 0;
   void* egl_display_ = nullptr;      // EGLDisplay
   void* egl_surface_ = nullptr;      // EGLSurface
   bool egl_damage_ = false;          // eglSwapBuffersWithDamage{KHR,EXT}

@@ -1,6 +1,7 @@
 #include "engine/platform/sdl_display.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 
 #include <atomic>
 #include <cstdlib>
@@ -72,6 +73,30 @@ bool Translate(const SDL_Event& in, PlatformEvent& out) {
       }
     default: return false;
   }
+}
+
+// Where the pointer is in the window now, in window units. X11 is asked
+// itself: SDL's idea of where the window is lags behind moves it did not
+// make.
+bool PointerInWindow(SDL_Window* window, int& x, int& y) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (SDL_GetWindowWMInfo(window, &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11) {
+    ::Window root = 0;
+    ::Window child = 0;
+    int root_x = 0;
+    int root_y = 0;
+    unsigned int buttons = 0;
+    return XQueryPointer(info.info.x11.display, info.info.x11.window, &root, &child, &root_x,
+                         &root_y, &x, &y, &buttons) == True;
+  }
+  int window_x = 0;
+  int window_y = 0;
+  SDL_GetGlobalMouseState(&x, &y);
+  SDL_GetWindowPosition(window, &window_x, &window_y);
+  x -= window_x;
+  y -= window_y;
+  return true;
 }
 
 // SDL's drivers that draw nowhere a person can see.
@@ -166,11 +191,16 @@ bool SdlDisplay::Open(const std::string& title_utf8, int32_t width, int32_t heig
 
 bool SdlDisplay::SetMode(int32_t width, int32_t height, bool fullscreen) {
   if (window_ == nullptr || width <= 0 || height <= 0) return false;
+  const bool was_fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
   if (fullscreen) {
+    // Back in a window, the window takes the size it has now again (one a
+    // window manager or the player gave it).
+    if (!was_fullscreen) SDL_GetWindowSize(window_, &windowed_w_, &windowed_h_);
     if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return false;
   } else {
     if (SDL_SetWindowFullscreen(window_, 0) != 0) return false;
-    SDL_SetWindowSize(window_, width, height);
+    const bool restore = was_fullscreen && windowed_w_ > 0 && windowed_h_ > 0;
+    SDL_SetWindowSize(window_, restore ? windowed_w_ : width, restore ? windowed_h_ : height);
     SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
   }
   if (shown_) Show();
@@ -235,6 +265,22 @@ bool SdlDisplay::TakeTypedText(PlatformEvent& key_down) {
   return true;
 }
 
+bool SdlDisplay::PointerMovedInWindow(PlatformEvent& event) {
+  if (!check_pointer_ || window_ == nullptr) return false;
+  check_pointer_ = false;
+  if (SDL_GetMouseFocus() != window_) return false;
+  int x = 0;
+  int y = 0;
+  if (!PointerInWindow(window_, x, y)) return false;
+  ToDrawablePixels(x, y);
+  if (pointer_known_ && x == pointer_x_ && y == pointer_y_) return false;
+  event = PlatformEvent{PlatformEvent::Kind::MouseMove};
+  event.x = pointer_x_ = x;
+  event.y = pointer_y_ = y;
+  pointer_known_ = true;
+  return true;
+}
+
 bool SdlDisplay::PollEvent(PlatformEvent& event) {
   if (!video_ready_) return false;
   if (window_ != nullptr && TakeWindowLoss()) {
@@ -244,6 +290,10 @@ bool SdlDisplay::PollEvent(PlatformEvent& event) {
   SDL_Event sdl_event;
   while (SDL_PollEvent(&sdl_event) != 0) {
     using Kind = PlatformEvent::Kind;
+    if (sdl_event.type == SDL_WINDOWEVENT && (sdl_event.window.event == SDL_WINDOWEVENT_MOVED ||
+                                              sdl_event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) {
+      check_pointer_ = true;
+    }
     const bool text_input = SDL_IsTextInputActive() == SDL_TRUE;
     if (sdl_event.type == SDL_WINDOWEVENT && sdl_event.window.event == SDL_WINDOWEVENT_HIDDEN) {
       ProbeWindowLoss();
@@ -265,10 +315,13 @@ bool SdlDisplay::PollEvent(PlatformEvent& event) {
     } else if (event.kind == Kind::MouseMove || event.kind == Kind::ButtonDown ||
                event.kind == Kind::ButtonUp) {
       ToDrawablePixels(event.x, event.y);
+      pointer_x_ = event.x;
+      pointer_y_ = event.y;
+      pointer_known_ = true;
     }
     return true;
   }
-  return false;
+  return PointerMovedInWindow(event);
 }
 
 bool SdlDisplay::WaitEvent(uint32_t timeout_ms) {

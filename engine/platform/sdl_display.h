@@ -52,6 +52,11 @@ class SdlDisplay final : public Display {
   // Moves the text event queued right behind a key-down into it; false when
   // none waits there.
   static bool TakeTypedText(PlatformEvent& key_down);
+  // The window moved or changed size under a pointer that did not move: the
+  // system reports no motion, but the pointer may now stand elsewhere in the
+  // window. A move to where it is, once the queue is empty after such a
+  // change; false when it stands where the last event put it.
+  bool PointerMovedInWindow(PlatformEvent& event);
   // A position in window units to pixels of the drawable area.
   void ToDrawablePixels(int32_t& x, int32_t& y) const;
 
@@ -60,6 +65,15 @@ class SdlDisplay final : public Display {
   bool has_gl_ = false;
   bool shown_ = false;
   SDL_Window* window_ = nullptr;
+  // The pointer in the drawable area as the last event put it, and whether
+  // the window moved or changed size since.
+  int32_t pointer_x_ = 0;
+  int32_t pointer_y_ = 0;
+  bool pointer_known_ = false;
+  bool check_pointer_ = false;
+  // The window's size before it went fullscreen (0 before it ever did).
+  int windowed_w_ = 0;
+  int windowed_h_ = 0;
 };
 
 // True once this process has asked SDL for an OpenGL window: SDL and the GL

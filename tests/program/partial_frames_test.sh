@@ -29,17 +29,7 @@ xdotool key --window "$window" space  # past the splash
 interactive() { grep -q "first screen interactive" "$scratch/run.err"; }
 wait_until 30 interactive || fail "the game did not reach its first screen: $(cat "$scratch/run.err")"
 
-# The window's pixels once two grabs a moment apart agree (what moves has
-# come to rest), in the file given.
-settled() {
-  pixels grab "$window" "$scratch/settling.ppm"
-  if [ -f "$1" ] && cmp -s "$1" "$scratch/settling.ppm"; then return 0; fi
-  mv "$scratch/settling.ppm" "$1"
-  sleep 0.2
-  return 1
-}
-rm -f "$scratch/title.ppm"
-wait_until 20 settled "$scratch/title.ppm" || fail "the title did not come to rest"
+wait_at_rest "$window" "$scratch/title.ppm" || fail "the title did not come to rest"
 
 # The pointer over the title's picture and its buttons, row by row, to rest
 # on "Play".
@@ -49,8 +39,7 @@ moves=$(awk -v w="$window" 'BEGIN {
 }')
 # shellcheck disable=SC2086
 xdotool $moves mousemove --window "$window" 512 478
-rm -f "$scratch/parts.ppm"
-wait_until 20 settled "$scratch/parts.ppm" || fail "the title did not come to rest after the pointer"
+wait_at_rest "$window" "$scratch/parts.ppm" || fail "the title did not come to rest after the pointer"
 
 # The whole frame, after an exposure.
 kill -STOP "$pid"
@@ -59,13 +48,8 @@ pixels grab "$window" "$scratch/exposed.ppm"
 kill -CONT "$pid"
 cmp -s "$scratch/parts.ppm" "$scratch/exposed.ppm" &&
   fail "the window kept its picture under another one: no exposure to draw the whole frame"
-whole() {
-  pixels grab "$window" "$scratch/whole.ppm"
-  cmp -s "$scratch/parts.ppm" "$scratch/whole.ppm"
-}
-if ! wait_until 10 whole; then
-  fail "the frames drawn in parts differ from the whole frame: $(pixels same "$scratch/parts.ppm" "$scratch/whole.ppm")"
-fi
+wait_until 10 shows_picture "$window" "$scratch/parts.ppm" ||
+  fail "the frames drawn in parts differ from the whole frame: $(pixels same "$scratch/parts.ppm" "$scratch/parts.ppm.now")"
 python3 "$here/x_window.py" close "$window"
 wait_exit "$pid" 10
 [ "$exit_status" -eq 0 ] || fail "the game ended with status $exit_status: $(cat "$scratch/run.err")"

@@ -1,5 +1,8 @@
 # Shared by the whole-program test scripts (sourced, not run): starting the
-# game, waiting on it with a deadline, and failing with a reason.
+# game, waiting on it with a deadline, waiting for its window to come to rest,
+# and failing with a reason.
+
+x_window="$(dirname "${BASH_SOURCE[0]}")/x_window.py"
 
 fail() {
   echo "FAIL: $*" >&2
@@ -65,6 +68,50 @@ stop_xvfb() {
     wait "$xvfb_pid" 2>/dev/null || true
     xvfb_pid=
   fi
+}
+
+# Whether the window's picture is at rest: two grabs a moment apart agree.
+# The picture is left in the file given. For wait_until.
+at_rest() {
+  local window=$1 file=$2
+  python3 "$x_window" grab "$window" "$file.next"
+  if [ -f "$file" ] && cmp -s "$file" "$file.next"; then
+    rm -f "$file.next"
+    return 0
+  fi
+  mv "$file.next" "$file"
+  sleep 0.2
+  return 1
+}
+
+# Waits until the window's picture has come to rest (whatever moved on it has
+# ended), up to 20 s; its picture goes to the file given.
+wait_at_rest() {
+  rm -f "$2"
+  wait_until 20 at_rest "$1" "$2"
+}
+
+# Whether the window's picture is the one in the file given. For wait_until.
+shows_picture() {
+  python3 "$x_window" grab "$1" "$2.now"
+  cmp -s "$2" "$2.now"
+}
+
+# Lays another window over the game's and takes it away, so that the game
+# draws its whole frame again, and waits until the window shows the picture
+# in the file given again; fails, saying where they differ, when it does not.
+whole_frame_is() {
+  local window=$1 file=$2 what=$3
+  python3 "$x_window" cover "$window"
+  wait_until 10 shows_picture "$window" "$file" ||
+    fail "$what: the window differs from the whole frame drawn again: $(python3 "$x_window" same "$file" "$file.now")"
+}
+
+# Starts a window manager (openbox) on the X server running and waits until
+# it has framed the window given. It ends with the server.
+start_window_manager() {
+  openbox --sm-disable >"$scratch/openbox.log" 2>&1 </dev/null &
+  python3 "$x_window" wm 20 "$1" || fail "the window manager did not take the window: $(cat "$scratch/openbox.log")"
 }
 
 # The id of the program's mapped window titled exactly as given (waits up to

@@ -16,6 +16,16 @@
                                   manager does: a WM_DELETE_WINDOW client
                                   message (what a title bar's close button
                                   sends)
+  x_window.py size WINDOW         prints the window's size, WIDTHxHEIGHT
+  x_window.py point WINDOW X Y    prints the window's pixel "X Y" that shows
+                                  the point X, Y of the game's 1024 x 768
+                                  picture, scaled to fit the window and
+                                  centred as the game draws it
+  x_window.py wm SECONDS WINDOW   waits until a window manager runs on the
+                                  screen (it names itself on the root window,
+                                  _NET_SUPPORTING_WM_CHECK) and has framed
+                                  the window (it is no longer the root
+                                  window's child): exit 0, else 1
 WINDOW is decimal or 0x hex."""
 import ctypes
 import ctypes.util
@@ -193,6 +203,68 @@ def wait(window, seconds, x, y, wanted):
         time.sleep(0.05)
 
 
+# The game's picture, as the game letterboxes it into its window.
+PICTURE = (1024, 768)
+
+
+def window_size(window):
+    lib, display = xlib()
+    attributes = XWindowAttributes()
+    if not lib.XGetWindowAttributes(display, window, ctypes.byref(attributes)):
+        sys.exit("x_window: no window %#x" % window)
+    lib.XCloseDisplay(display)
+    return attributes.width, attributes.height
+
+
+def point(window, x, y):
+    width, height = window_size(window)
+    scale = min(width / PICTURE[0], height / PICTURE[1])
+    shown = (max(1, round(PICTURE[0] * scale)), max(1, round(PICTURE[1] * scale)))
+    left, top = (width - shown[0]) // 2, (height - shown[1]) // 2
+    print("%d %d" % (left + int(x * scale), top + int(y * scale)))
+
+
+def framed(lib, display, window, root):
+    lib.XQueryTree.argtypes = [
+        ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong),
+        ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_void_p),
+        ctypes.POINTER(ctypes.c_uint)]
+    root_out, parent = ctypes.c_ulong(), ctypes.c_ulong()
+    children, count = ctypes.c_void_p(), ctypes.c_uint()
+    if not lib.XQueryTree(display, window, ctypes.byref(root_out), ctypes.byref(parent),
+                          ctypes.byref(children), ctypes.byref(count)):
+        sys.exit("x_window: no window %#x" % window)
+    if children:
+        lib.XFree(children)
+    return parent.value != root
+
+
+def window_manager(seconds, window):
+    lib, display = xlib()
+    lib.XGetWindowProperty.argtypes = [
+        ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_long, ctypes.c_long,
+        ctypes.c_int, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong),
+        ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_ulong),
+        ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_void_p)]
+    lib.XFree.argtypes = [ctypes.c_void_p]
+    check = lib.XInternAtom(display, b"_NET_SUPPORTING_WM_CHECK", 0)
+    root = lib.XDefaultRootWindow(display)
+    deadline = time.monotonic() + seconds
+    while True:
+        kind, form = ctypes.c_ulong(), ctypes.c_int()
+        count, after, data = ctypes.c_ulong(), ctypes.c_ulong(), ctypes.c_void_p()
+        lib.XGetWindowProperty(display, root, check, 0, 1, 0, 0, ctypes.byref(kind),
+                               ctypes.byref(form), ctypes.byref(count), ctypes.byref(after),
+                               ctypes.byref(data))
+        if data:
+            lib.XFree(data)
+        managed = count.value > 0 and framed(lib, display, window, root)
+        if managed or time.monotonic() >= deadline:
+            lib.XCloseDisplay(display)
+            return 0 if managed else 1
+        time.sleep(0.05)
+
+
 def close(window):
     lib, display = xlib()
     event = Event()
@@ -218,6 +290,12 @@ def main():
         cover(int(sys.argv[2], 0))
     elif command == "close" and len(sys.argv) == 3:
         close(int(sys.argv[2], 0))
+    elif command == "size" and len(sys.argv) == 3:
+        print("%dx%d" % window_size(int(sys.argv[2], 0)))
+    elif command == "point" and len(sys.argv) == 5:
+        point(int(sys.argv[2], 0), int(sys.argv[3]), int(sys.argv[4]))
+    elif command == "wm" and len(sys.argv) == 4:
+        sys.exit(window_manager(float(sys.argv[2]), int(sys.argv[3], 0)))
     elif command == "wait" and len(sys.argv) == 7:
         sys.exit(wait(int(sys.argv[2], 0), float(sys.argv[3]), int(sys.argv[4]),
                       int(sys.argv[5]), bytes.fromhex(sys.argv[6])))
