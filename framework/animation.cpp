@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/foundation/next_change.h"
 #include "engine/foundation/number_text.h"
 #include "engine/foundation/split_string.h"
 #include "engine/foundation/timer.h"
@@ -118,10 +119,17 @@ int32_t G_ANIMATION::Update() {
   if (dt == 0.0f) return 0;
   if (delay_ > 0.0f) {
     delay_ -= dt;
-    if (delay_ > 0.0f) return 0;
+    if (delay_ > 0.0f) {
+      ORB::ChangeDueIn(delay_);
+      return 0;
+    }
   }
   accumulator_ += dt * fps_;
-  if (!(accumulator_ > 1.0f)) return 0;
+  if (!(accumulator_ > 1.0f)) {
+    // The next frame shows once a whole frame's time has passed.
+    if (fps_ > 0.0f) ORB::ChangeDueIn((1.0f - accumulator_) / fps_);
+    return 0;
+  }
   SetFrame(current_);
   current_ += step_;
 

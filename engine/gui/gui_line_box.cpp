@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/foundation/input_state.h"
+#include "engine/foundation/next_change.h"
 #include "engine/foundation/timer.h"
 #include "engine/gui/gui_font.h"
 #include "engine/gui/gui_input.h"
@@ -185,8 +186,10 @@ GuiEvent* OC_GUI_LINEBOX::Process() {
   } else if (blink_timer_ <= 0.0f) {
     blink_timer_ = blink_time_;
     caret_visible_ = !caret_visible_;
+    ChangeDueIn(blink_timer_);
   } else {
     blink_timer_ -= GetFrameDelta();
+    ChangeDueIn(blink_timer_);  // the caret blinks the frame after
   }
   return nullptr;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/foundation/input_state.h"
+#include "engine/foundation/next_change.h"
 #include "engine/foundation/timer.h"
 #include "engine/gui/gui_input.h"
 #include "engine/platform/key_codes.h"
@@ -73,6 +74,7 @@ GuiEvent* OC_GUI_TEXTBOX::Process() {
   blink_timer_ += GetFrameDelta();
   if (blink_timer_ >= kBlinkCycle) blink_timer_ = 0.0f;
   caret_visible_ = blink_timer_ < kBlinkShown;
+  if (IsFocused()) ChangeDueIn((caret_visible_ ? kBlinkShown : kBlinkCycle) - blink_timer_);
 
   Answer(kGuiEventNone);
   const GuiInput input = GuiInput::Current();

@@ -14,8 +14,6 @@ class Clock {
   // Seconds since 1970-01-01 UTC.
   virtual int64_t CalendarSeconds() = 0;
   virtual void SleepMs(uint32_t milliseconds) = 0;
-  // Milliseconds until the calendar clock's next whole second (1 to 1000).
-  virtual uint32_t MsToNextCalendarSecond() { return 1000; }
 };
 
 // The clock in use: the system's unless a test installed its own.
@@ -42,14 +40,11 @@ class ManualClock final : public Clock {
   void SetNowMs(uint32_t now) { now_ms_ = now; }
   void SetCalendarSeconds(int64_t seconds) { calendar_seconds_ = seconds; }
   uint64_t SleptMs() const { return slept_ms_; }
-  uint32_t MsToNextCalendarSecond() override { return to_next_second_ms_; }
-  void SetMsToNextCalendarSecond(uint32_t ms) { to_next_second_ms_ = ms; }
 
  private:
   uint32_t now_ms_ = 0;
   int64_t calendar_seconds_ = 0;
   uint64_t slept_ms_ = 0;
-  uint32_t to_next_second_ms_ = 1000;
 };
 
 }  // namespace ORB::platform

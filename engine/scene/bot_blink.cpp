@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/foundation/next_change.h"
 #include "engine/scene/bot_timing.h"
 #include "engine/scene/byte_channel.h"
 #include "engine/scene/mesh.h"
@@ -78,6 +79,7 @@ int32_t OC_BLINK_BOT::OnTick(float delta) {
     pause_left_ -= delta;
     run_time_ -= delta;
     if (!(pause_left_ > 0.0f)) pausing_ = false;
+    ChangeDueIn(pause_left_);  // the next burst
     return kResultNone;
   }
   if (!(phase_left_ > 0.0f)) StartPhase();

@@ -1,6 +1,7 @@
 #include "engine/scene/bot_blob.h"
 
 #include "engine/foundation/interpolation.h"
+#include "engine/foundation/next_change.h"
 #include "engine/foundation/timer.h"
 #include "engine/scene/bot_timing.h"
 
@@ -49,6 +50,7 @@ int32_t OC_BOT_BLOB::Handle(int32_t msg, float, float, float, void* data) {
 int32_t OC_BOT_BLOB::Tick(float delta) {
   if (pause_left_ > 0.0f) {
     pause_left_ -= delta;
+    ChangeDueIn(pause_left_);  // the next growth
     return kResultNone;
   }
   // A duration of 0, below or not a number has no share to work out: the

@@ -1,5 +1,6 @@
 #include "engine/scene/bot_lazy_blinker.h"
 
+#include "engine/foundation/next_change.h"
 #include "engine/foundation/timer.h"
 #include "engine/scene/bot_timing.h"
 #include "engine/scene/mesh.h"
@@ -55,6 +56,7 @@ int32_t OC_BOT_LAZY_BLINKER::Handle(int32_t msg, float, float, float, void*) {
   if (delay_ > 0.0f) {
     delay_ -= delta;
     if (!(delay_ > 0.0f)) Capture();
+    ChangeDueIn(delay_);
     return kResultNone;
   }
   if (!unlimited_ && switches_left_ <= 0) return kResultNone;
@@ -67,6 +69,7 @@ int32_t OC_BOT_LAZY_BLINKER::Handle(int32_t msg, float, float, float, void*) {
   }
   if (hold_left_ > 0.0f) {
     hold_left_ -= delta;
+    ChangeDueIn(hold_left_);  // the next fade
     return kResultNone;
   }
   direction_ = direction_ != 0 ? 0 : 1;

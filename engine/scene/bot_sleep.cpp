@@ -20,7 +20,10 @@ int32_t OC_BOT_SLEEP::Handle(int32_t msg, float, float, float, void* data) {
   switch (msg) {
     case kBotTick:
       time_ -= GetFrameDelta();
-      if (time_ > 0.0f) return kResultNone;
+      if (time_ > 0.0f) {
+        ChangeDueIn(time_);
+        return kResultNone;
+      }
       Finish();
       return kResultFinished;
     case kBotTakeCallback: completion_.Take(data); return kResultNone;

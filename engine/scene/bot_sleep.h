@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "engine/foundation/callback.h"
+#include "engine/foundation/next_change.h"
 #include "engine/foundation/timer.h"
 #include "engine/scene/bot_base.h"
 #include "engine/scene/bot_completion.h"
@@ -57,7 +58,11 @@ class OT_BOT_SLEEP : public OC_BASE {
     }
     if (msg != kBotTick) return kResultNone;
     delay_ -= GetFrameDelta();
-    if (delay_ > 0.0f) return kResultNone;
+    if (delay_ > 0.0f) {
+      // What the value or the completion changes, it changes then.
+      ChangeDueIn(delay_);
+      return kResultNone;
+    }
     if (target_ != nullptr) *target_ = value_;
     completion_.Fire();
     return kResultFinished;

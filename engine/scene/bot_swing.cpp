@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/foundation/next_change.h"
 #include "engine/foundation/timer.h"
 
 namespace ORB {
@@ -24,6 +25,7 @@ int32_t OC_BOT_SWING::Handle(int32_t msg, float, float, float, void*) {
   const bool moves = target_ != nullptr && period_ != 0.0f;
   if (clock_ < 0.0f) {
     clock_ += delta;
+    ChangeDueIn(-clock_);  // the swing goes on
     if (clock_ >= 0.0f) {
       clock_ = restart_phase_;
       if (moves) *target_ += restart_phase_ / period_ * amplitude_ * 0.85f;

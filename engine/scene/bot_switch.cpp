@@ -1,5 +1,6 @@
 #include "engine/scene/bot_switch.h"
 
+#include "engine/foundation/next_change.h"
 #include "engine/foundation/timer.h"
 
 namespace ORB {
@@ -29,6 +30,7 @@ int32_t OC_BOT_SWITCH::Handle(int32_t msg, float, float, float, void*) {
   const float delta = GetFrameDelta();
   if (delay_ > 0.0f) {
     delay_ -= delta;
+    ChangeDueIn(delay_);
     return kResultNone;
   }
   elapsed_ += delta;

@@ -1,5 +1,6 @@
 #include "engine/scene/delayed_bot.h"
 
+#include "engine/foundation/next_change.h"
 #include "engine/foundation/timer.h"
 
 namespace ORB {
@@ -10,6 +11,8 @@ int32_t OC_DELAYED_BOT::Handle(int32_t msg, float, float, float, void* data) {
       const float delta = GetFrameDelta();
       if (delay_ > 0.0f) {
         delay_ -= delta;
+        // The bot starts to change what it drives once its delay is spent.
+        ChangeDueIn(delay_);
         OnDelayTick(delay_ <= 0.0f);
         return kResultNone;
       }

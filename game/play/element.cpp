@@ -1,5 +1,6 @@
 #include "game/play/element.h"
 
+#include "engine/foundation/next_change.h"
 #include "engine/foundation/result_codes.h"
 
 namespace game {
@@ -138,7 +139,10 @@ bool GG_ELEMENT::UpdateOpenDelay(float frameTime) {
     return false;
   }
   open_delay_ -= frameTime;
-  if (open_delay_ > 0.0) return false;
+  if (open_delay_ > 0.0) {
+    ORB::ChangeDueIn(static_cast<float>(open_delay_));  // then the cell shows open
+    return false;
+  }
   SetShown(type_);
   return true;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/foundation/input_state.h"
+#include "engine/foundation/next_change.h"
 #include "engine/foundation/renderer.h"
 #include "engine/foundation/timer.h"
 #include "engine/platform/fake_gpu_device.h"
@@ -316,13 +317,17 @@ TEST_F(AnimationTest, ClockDelayAndPause) {
   ORB::FrameDelta().store(0.0f);  // a paused game changes nothing
   EXPECT_EQ(a.Update(), 0);
   ORB::FrameDelta().store(0.25f);
+  (void)ORB::TakeChangeDue();
   EXPECT_EQ(a.Update(), 0);  // delay 0.25 left
+  EXPECT_FLOAT_EQ(ORB::TakeChangeDue(), 0.25f) << "the picture changes when the delay ends";
   // The frame in which the delay runs out counts whole: 0.25, 0.5, 0.75,
   // 1.0 are not past 1; the fifth small frame steps.
   for (int i = 0; i < 4; ++i) EXPECT_EQ(a.Update(), 0);
+  EXPECT_FLOAT_EQ(ORB::TakeChangeDue(), 0.0f) << "the next frame is due at once";
   EXPECT_EQ(a.Update(), 1);
   a.Stop();
   EXPECT_EQ(a.Update(), 0);
+  EXPECT_LT(ORB::TakeChangeDue(), 0.0f) << "a stopped animation changes nothing";
   a.Resume();
   EXPECT_TRUE(a.IsPlaying());
 }

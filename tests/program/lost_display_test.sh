@@ -80,6 +80,9 @@ rm -rf "$XDG_DATA_HOME"
 start_xvfb
 start_game level
 act_until "the name dialog" "$title" "$dialog" click 512 480
+# A window that still slides in swallows what is typed: the name is typed
+# once the dialog has come to rest.
+wait_at_rest "$window" "$scratch/dialog.ppm" || fail "$run: the name dialog did not come to rest"
 act_until "the typed name" "$dialog" "$named" xdotool type --delay 40 Loss
 act_until "the pack list" "$named" "$packs" click 402 464
 act_until "the first pack's levels" "$packs" "$levels" click 336 270

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <future>
 #include <thread>
@@ -14,6 +15,7 @@
 #include "engine/foundation/frame_skipper.h"
 #include "engine/foundation/hooks.h"
 #include "engine/foundation/input_state.h"
+#include "engine/foundation/next_change.h"
 #include "engine/foundation/platform_functions.h"
 #include "engine/foundation/random.h"
 #include "engine/foundation/renderer.h"
@@ -35,10 +37,10 @@ constexpr uint32_t kAudioPassMs = 10;
 // Turns in a row whose frame showed nothing new and took no event, after
 // which the loop waits for events instead of waking at every step: three,
 // since a picture that moves changes nearly every frame (its vertices are
-// compared exactly), but an animation may step more slowly than the frames
-// (a sweep over large cells, a line of cells opening one after another): a
-// wait between its steps would make it jerk. Then the longest such wait;
-// after a further 20 still turns the longest wait grows to a quarter of a
+// compared exactly), and a few frames at the cap tell a picture that moves
+// from one that changed once. A wait never lasts past the moment the frame
+// said the picture next changes by itself (next_change.h); otherwise the
+// longest such wait, and after a further 20 still turns a quarter of a
 // second. A frame that changes alone between still ones (a countdown's
 // second, a caret's blink) does not end that stillness; a picture that moves
 // or an event does.
@@ -242,15 +244,17 @@ bool OC_GAME_SERVICE_ONE::WaitForUpdate() {
   if (IsIdle()) {
     // The last frames changed nothing on screen and no event came: instead
     // of waking at every step the loop waits for the next event, at most an
-    // idle wait and never past the calendar clock's next second (when a
-    // refilling heart's countdown moves). The update follows at once, and
-    // the time waited is its frame time, so whatever runs unseen (a timer,
-    // a bot waiting to start) keeps its time and shows at most a wait late;
-    // once the picture changes or an event comes, the loop is back at the
-    // cap.
-    const uint32_t longest =
-        quiet_turns_ >= kStillTurnsBeforeLongIdle ? kLongIdleWaitMs : kIdleWaitMs;
-    const uint32_t wait = std::min(longest, platform::CurrentClock().MsToNextCalendarSecond() + 1);
+    // idle wait and never past the moment the last frame said the picture
+    // changes next. The update follows at once, and the time waited is its
+    // frame time, so whatever runs unseen keeps its time (and what said
+    // nothing shows at most a wait late); once the picture changes or an
+    // event comes, the loop is back at the cap.
+    uint32_t wait = quiet_turns_ >= kStillTurnsBeforeLongIdle ? kLongIdleWaitMs : kIdleWaitMs;
+    if (change_due_) {
+      // Never 0: a frame time of 0 moves nothing on.
+      const auto left = static_cast<int32_t>(change_due_at_ms_ - platform::CurrentClock().NowMs());
+      wait = std::min(wait, static_cast<uint32_t>(std::max(left, 1)));
+    }
     window_->WaitForEvent(wait);
     update_elapsed_ += pacing_timer_.Tick();
     update_anchor_ = update_elapsed_;
@@ -312,7 +316,17 @@ OC_GAME_SERVICE_ONE::RenderOutcome OC_GAME_SERVICE_ONE::Render() {
     render_elapsed_ = 0.0f;
     render_frames_ = 0;
   }
+  (void)TakeChangeDue();  // said outside a frame's drawing: not this picture's
   FireHook(Hook::Render);
+  // When the picture next changes by itself: a millisecond after the time
+  // said, so that a step due at that moment has come (animations step once
+  // their time is past, not at it).
+  const float due = TakeChangeDue();
+  change_due_ = due >= 0.0f;
+  if (change_due_) {
+    change_due_at_ms_ = platform::CurrentClock().NowMs() +
+                        static_cast<uint32_t>(std::ceil(std::min(due, 3600.0f) * 1000.0f)) + 1;
+  }
   const FrameSkipper* skipper = renderer_->GetFrameSkipper();
   const int64_t skipped = skipper != nullptr ? skipper->SkippedFrames() : 0;
   if (first_shown) {

@@ -70,8 +70,9 @@ class OC_GAME_SERVICE_ONE {
   // stall is never made up with a burst of updates. While idle (IsIdle) it
   // waits for the window's next event instead, up to a tenth of a second
   // (a quarter after two seconds more of stillness, which a lone changed
-  // frame does not end), never past the calendar's next second, and the
-  // update is due when that wait ends.
+  // frame does not end), never past the moment the last frame said the
+  // picture changes by itself (next_change.h), and the update is due when
+  // that wait ends.
   bool WaitForUpdate();
   // True once three turns in a row drew a frame identical to the one shown
   // and took no event.
@@ -130,6 +131,10 @@ class OC_GAME_SERVICE_ONE {
   bool changed_last_ = false;     // the last frame drawn changed the picture
   int32_t events_this_turn_ = 0;  // events the last update's pump took
   bool idle_turn_ = false;        // the update follows an idle wait
+  // The last frame drawn said when the picture changes by itself: at this
+  // time of the clock.
+  bool change_due_ = false;
+  uint32_t change_due_at_ms_ = 0;
   std::unique_ptr<ThreadRecord> audio_thread_;
 
   std::unique_ptr<InputState> input_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/foundation/input_state.h"
+#include "engine/foundation/next_change.h"
 #include "engine/foundation/number_text.h"
 #include "engine/foundation/result_codes.h"
 #include "engine/foundation/timer.h"
@@ -83,7 +84,10 @@ void GG_BASE_CONTROL::Update() {
   const float delta = ORB::GetFrameDelta();
   if (wait_ > 0.0f) {
     wait_ -= delta;
-    if (wait_ > 0.0f) return;
+    if (wait_ > 0.0f) {
+      ORB::ChangeDueIn(wait_);  // then the control moves
+      return;
+    }
   }
   // Without a speed a control jumps.
   const float step = speed_ > 0.0f ? delta * speed_ : 1.0f;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/foundation/hooks.h"
+#include "engine/foundation/next_change.h"
 #include "engine/foundation/timer.h"
 #include "framework/window_manager.h"
 #include "game/play/gameplay.h"
@@ -155,6 +156,7 @@ void gControlBar::Update() {
   reset_.Update();
   if (feedback_left_ > 0.0f) {
     feedback_left_ -= ORB::GetFrameDelta();
+    ORB::ChangeDueIn(feedback_left_);  // then the feedback closes
     if (feedback_left_ <= 0.0f) {
       feedback_left_ = 0.0f;
       if (cGameplayHost* host = gameplay_.Host()) {

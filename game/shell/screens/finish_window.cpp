@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/foundation/next_change.h"
 #include "engine/foundation/timer.h"
 #include "engine/gui/gui_wide_label.h"
 #include "engine/scene/appearance_bot_factories.h"
@@ -106,6 +107,10 @@ void GG_WINDOW_FINISH::OnUpdate() {
          star_clock_ >= effect_.time * static_cast<float>(stars_sounded_)) {
     ++stars_sounded_;
     if (click_sound != nullptr) click_sound(kStarSound);
+  }
+  // The next star's sound is heard on time.
+  if (stars_sounded_ < stars_.size()) {
+    ORB::ChangeDueIn(effect_.time * static_cast<float>(stars_sounded_) - star_clock_);
   }
   star_bots_.Update();
 }

@@ -19,9 +19,9 @@
 //     </GUI>
 //   </window>
 //
-// It refreshes when it begins to open, once a second while open (its timer
-// adds the frame time and starts again at 0 on reaching a second) and with
-// every window's refresh.
+// It refreshes when it begins to open, whenever the countdown passes a whole
+// second or the count or the current player changes, and with every window's
+// refresh.
 #include <cstdint>
 #include <string>
 
@@ -42,7 +42,6 @@ class GG_WINDOW_HEALTH : public gHostedScreen, public ORB_GF::G_WINDOW {
 
   // Label 2's idle text, in the game's language.
   const std::wstring& GetIdleText() const { return idle_text_; }
-  float GetTimer() const { return timer_; }
 
  protected:
   void OnOpenBegin() override { Refresh(); }
@@ -54,7 +53,11 @@ class GG_WINDOW_HEALTH : public gHostedScreen, public ORB_GF::G_WINDOW {
   static void CloseFeedback(void* window);
 
   std::wstring idle_text_;
-  float timer_ = 0.0f;
+  // What the last refresh showed: whose hearts, how many, and the
+  // countdown's whole seconds.
+  const GG_PLAYER* player_shown_ = nullptr;
+  int32_t count_shown_ = -1;
+  int64_t second_shown_ = -1;
 };
 
 }  // namespace game

@@ -1,7 +1,9 @@
 #include "game/shell/screens/up_panel_window.h"
 
+#include <cmath>
 #include <utility>
 
+#include "engine/foundation/next_change.h"
 #include "engine/gui/gui_wide_label.h"
 #include "engine/platform/log.h"
 #include "framework/time_format.h"
@@ -35,7 +37,12 @@ void GG_WINDOW_UP_PANEL::ShowLevel() {
     Show(kNameId, std::wstring(), name_shown_);
     return;
   }
-  Show(kTimeId, ORB_GF::FormatTime(gameplay->ElapsedTime()), time_shown_);
+  const float elapsed = gameplay->ElapsedTime();
+  Show(kTimeId, ORB_GF::FormatTime(elapsed), time_shown_);
+  // The clock shows whole seconds; it runs while the level does.
+  if (gameplay->IsActive() && !gameplay->IsPaused()) {
+    ORB::ChangeDueIn(std::floor(elapsed) + 1.0f - elapsed);
+  }
   Show(kNameId, pack->GetName() + L" " + std::to_wstring(level->GetIndex() + 1), name_shown_);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/foundation/SERVICE/engine_slots.h"
 #include "engine/foundation/SERVICE/game_service.h"
 #include "engine/foundation/file_system.h"
+#include "engine/foundation/next_change.h"
 #include "engine/foundation/renderer.h"
 #include "engine/foundation/repository.h"
 #include "engine/foundation/repository_document.h"
@@ -183,6 +184,7 @@ void G_LOADER_SCREEN::Update() {
   if (!AllSplashesShown()) {
     splash_timer_ += ORB::GetFrameDelta();
     if (splash_timer_ >= time_per_splash_) NextSplash();
+    if (!AllSplashesShown()) ORB::ChangeDueIn(time_per_splash_ - splash_timer_);
   }
   if (AllSplashesShown()) {
     if (ORB_GF::G_WINDOW_MANAGER* windows = ORB_GF::GetWindowManager()) windows->Update();

@@ -13,6 +13,7 @@
 #include "engine/foundation/SERVICE/engine_slots.h"
 #include "engine/foundation/file_system.h"
 #include "engine/foundation/hooks.h"
+#include "engine/foundation/next_change.h"
 #include "engine/foundation/renderer.h"
 #include "engine/foundation/result_codes.h"
 #include "engine/foundation/timer.h"
@@ -292,14 +293,6 @@ TEST_F(GameServiceTest, AStillPictureWaitsForEventsAndKeepsTheGamesTime) {
   EXPECT_NEAR(static_cast<double>(log.Since(moved_from).size()), 13.0, 1.5)
       << "two changes and three still turns at the cap, then short waits";
 
-  // A refilling heart's countdown moves with the calendar's seconds: the
-  // wait ends just after the next one.
-  clock.SetMsToNextCalendarSecond(30);
-  const uint64_t slept = clock.SleptMs();
-  ASSERT_EQ(service->Frame(), kResultOk);
-  EXPECT_EQ(clock.SleptMs() - slept, 31u);
-  clock.SetMsToNextCalendarSecond(1000);
-
   display_->Queue(PlatformEvent{PlatformEvent::Kind::MouseMove, 0, 10, 10});
   const size_t updates = log.times.size();
   const uint32_t queued_at = clock.NowMs();
@@ -311,6 +304,73 @@ TEST_F(GameServiceTest, AStillPictureWaitsForEventsAndKeepsTheGamesTime) {
   const uint32_t moving_from = clock.NowMs();
   RunFor(1000);
   EXPECT_NEAR(static_cast<double>(log.Since(moving_from).size()), 60.0, 2.0);
+}
+
+// What changes the picture by itself says when, and a still screen's waits
+// end then: an animation of 8 frames a second (its frame time adds up, the
+// next frame shows once past it, as sprite animations step) keeps 8 steps a
+// second, where waits of a tenth or a quarter of a second would let it fall
+// to three or four; a countdown whose seconds fall between the loop's turns
+// shows each of them as it passes, a second apart.
+TEST_F(GameServiceTest, AStillScreenKeepsThePaceOfWhatChangesByItself) {
+  ASSERT_EQ(service->Init("Game"), kResultNothingToCall);
+  service->Settings().update_cap = 60;
+  service->Settings().render_cap = 60;
+  Engine().timer->SetMaxDelta(1.0f / 30.0f);
+  UpdateLog log(clock);
+  bool animating = true;
+  float frame_time = 0.0f;  // of the animation's frame shown, in frames
+  int32_t frame = 0;
+  std::vector<uint32_t> steps;
+  double countdown = 0.0;  // seconds, shown whole
+  int64_t second_shown = -1;
+  std::vector<uint32_t> seconds;  // when each second showed
+  SetHook(Hook::Render, [&](intptr_t) {
+    if (animating) {
+      frame_time += GetFrameDelta() * 8.0f;
+      if (frame_time > 1.0f) {
+        frame_time = 0.0f;
+        ++frame;
+        steps.push_back(clock.NowMs());
+      }
+      ChangeDueIn((1.0f - frame_time) / 8.0f);
+    }
+    if (countdown > 0.0) {
+      countdown -= GetFrameDelta();
+      const auto second = static_cast<int64_t>(countdown);
+      if (second != second_shown) {
+        second_shown = second;
+        seconds.push_back(clock.NowMs());
+      }
+      ChangeDueIn(static_cast<float>(countdown - static_cast<double>(second)));
+    }
+    Engine().renderer->DrawSquare(static_cast<float>(frame % 100), 0, Colour(0xFFFFFFFFu), 4);
+    Engine().renderer->DrawSquare(static_cast<float>(second_shown), 20, Colour(0xFFFFFFFFu), 4);
+    return 1;
+  });
+  service->SetRunning(true);
+  RunFor(3000);  // long past the first still turns
+  steps.clear();
+  const uint32_t from = clock.NowMs();
+  RunFor(2000);
+  ASSERT_GE(steps.size(), 2u);
+  EXPECT_NEAR(static_cast<double>(steps.size()), 16.0, 1.0) << "8 steps a second";
+  for (size_t i = 1; i < steps.size(); ++i) {
+    EXPECT_GE(steps[i] - steps[i - 1], 125u);
+    EXPECT_LE(steps[i] - steps[i - 1], 140u) << "the step after " << steps[i - 1] - from << " ms";
+  }
+  EXPECT_LT(log.Since(from).size(), 90u) << "and the loop waits between the steps";
+
+  animating = false;
+  RunFor(1000);
+  countdown = 5.37;
+  RunFor(6000);
+  ASSERT_EQ(seconds.size(), 6u) << "5 and the seconds down to 0, each shown";
+  EXPECT_LE(seconds[1] - seconds[0], 372u) << "the first whole second";
+  for (size_t i = 2; i < seconds.size(); ++i) {
+    EXPECT_GE(seconds[i] - seconds[i - 1], 999u);
+    EXPECT_LE(seconds[i] - seconds[i - 1], 1003u) << "second " << i;
+  }
 }
 
 // The window is mapped once its first frame is drawn to the end, and the

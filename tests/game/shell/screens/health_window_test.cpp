@@ -1,14 +1,16 @@
 // The heart panel on the shipped resources, on the test clock: the count and
-// the countdown to the next heart, written afresh once a second, the idle
-// text once the last heart is back, and its note, which a click opens and
-// which closes again by itself.
+// the countdown to the next heart, written afresh as each second of the
+// countdown passes, the idle text once the last heart is back, and its note,
+// which a click opens and which closes again by itself.
 #include "game/shell/screens/health_window.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "engine/foundation/timer.h"
 #include "engine/gui/gui_wide_label.h"
+#include "framework/time_format.h"
 #include "game/shell/shipped_hub_fixture.h"
 
 namespace game {
@@ -33,7 +35,7 @@ class HeartPanelTest : public ShippedHubTest {
   GG_WINDOW_HEALTH* panel_ = nullptr;
 };
 
-TEST_F(HeartPanelTest, TheCountAndTheCountdownGoOnToTheIdleTextOnceASecond) {
+TEST_F(HeartPanelTest, TheCountAndTheCountdownGoOnToTheIdleTextSecondBySecond) {
   EXPECT_EQ(panel_->GetIdleText(), L"Full");
   EXPECT_EQ(Label(GG_WINDOW_HEALTH::kCountId), L"5");
   EXPECT_EQ(Label(GG_WINDOW_HEALTH::kCountdownId), L"Full");
@@ -44,8 +46,10 @@ TEST_F(HeartPanelTest, TheCountAndTheCountdownGoOnToTheIdleTextOnceASecond) {
   EXPECT_EQ(Label(GG_WINDOW_HEALTH::kCountId), L"4");
   EXPECT_EQ(Label(GG_WINDOW_HEALTH::kCountdownId), L"20:00");
 
-  // The countdown runs every frame (0.1 s); the panel writes it once a
-  // second: in 20 frames it changes exactly twice.
+  // The countdown runs every frame (an eighth of a second, exact in binary);
+  // the panel writes it as each of its seconds passes: in 20 frames (2.5 s)
+  // from 20:00 it changes three times.
+  ORB::FrameDelta().store(0.125f);
   int changes = 0;
   std::wstring shown = Label(GG_WINDOW_HEALTH::kCountdownId);
   for (int i = 0; i < 20; ++i) {
@@ -55,8 +59,20 @@ TEST_F(HeartPanelTest, TheCountAndTheCountdownGoOnToTheIdleTextOnceASecond) {
       shown = Label(GG_WINDOW_HEALTH::kCountdownId);
     }
   }
-  EXPECT_EQ(changes, 2);
-  EXPECT_EQ(shown, L"19:58");
+  EXPECT_EQ(changes, 3);
+  EXPECT_EQ(shown, L"19:57");
+
+  // Frames of any length, the countdown's seconds falling between them (a
+  // still screen's waits end when the panel says its next second is due):
+  // each frame shows the second the countdown is in, none skipped or late.
+  for (const float seconds : {0.35f, 0.4f, 0.25f, 0.65f, 0.3f, 0.35f, 1.0f, 0.05f}) {
+    ORB::FrameDelta().store(seconds);
+    Frame();
+    const auto second = static_cast<int64_t>(player_->GetHealth().GetCountdown());
+    EXPECT_EQ(Label(GG_WINDOW_HEALTH::kCountdownId), ORB_GF::FormatTime(static_cast<float>(second)))
+        << "after a frame of " << seconds << " s";
+  }
+  ORB::FrameDelta().store(kFrameSeconds);
 
   // The clock moves on to a second before the heart is due; within a second
   // of its coming the panel shows five hearts and its idle text.
