@@ -277,7 +277,8 @@ recording=
 record() {
   recording=$1
   shift
-  "$damage" --seconds 600 "$@" >"$recording" &
+  : >"$recording"
+  "$damage" --seconds 600 "$@" >>"$recording" &
   recorder=$!
   for _ in $(seq 500); do
     grep -q '^ready' "$recording" && return 0
