@@ -22,7 +22,25 @@
 #      panel shows the countdown, a new picture every second;
 #    - a packaged game: 10 s idle and 10 s of the same serpentine over its
 #      window (its board), the same figures in both rows.
-# 3. The whole game's start-up on a copy of its data whose loading screen has
+# 3. The pace of this game's slow animations, from the X server's DAMAGE
+#    events on its window (bench/desktop/damage_watch: where frames reach the
+#    window as copied rectangles, each presented frame is a burst of events;
+#    bench/desktop/damage_pace.py reads them), medians of the runs. Each
+#    figure counts only the events within its animation's region, so the
+#    pointer and other changes do not count:
+#    - a third start, on the data of the first sessions: the loading
+#      screen's spinner under the splash card, from the first frame to the
+#      fade; then the first level, the tutorial, reached by clicks: its arrow
+#      and its highlighted cells (sprite animations), 10 s with the pointer
+#      parked, 10 s of a slow serpentine far from them;
+#    - in the second session, after its CPU figure: the heart's countdown on
+#      the level list, 20 s with the pointer parked: how often it changed,
+#      the intervals, the seconds it never showed;
+#    - in the first session, during the won level's animations: the finish
+#      window's three stars (a win without an error), when each began to
+#      grow and over how many frames.
+#    Beside each figure, the pace the animation has by its description.
+# 4. The whole game's start-up on a copy of its data whose loading screen has
 #    no splash (the splash's seconds are the designer's, not the program's):
 #    exec to the first frame drawn and to the first screen taking input (less
 #    the fade window's own seconds is what the program costs), as the game
@@ -34,7 +52,10 @@
 #   bench/desktop_bench.sh [build folder, default build-tests] [runs, default 5]
 #                          [resources folder, default the checkout's Resources]
 #
-# DESKTOP_BENCH_OTHERS=0 leaves the packaged games out. The game runs with
+# DESKTOP_BENCH_OTHERS=0 leaves the packaged games out; DESKTOP_BENCH_DAMAGE=
+# a folder keeps the damage recordings there (to find an animation's region
+# after a layout changed: damage_pace.py rects FILE). Without damage_watch
+# (libxdamage-dev) the animations' pace is left out. The game runs with
 # OpenAL's null device (its mixer thread runs as it would on a sound card)
 # and without message boxes.
 set -euo pipefail
@@ -43,9 +64,17 @@ build=$(cd "$root" && realpath "${1:-build-tests}")
 runs=${2:-5}
 resources=$(realpath "${3:-$root/Resources}")
 watch="$build/bench/window_watch"
+damage="$build/bench/damage_watch"
+pace="$root/bench/desktop/damage_pace.py"
+x_window="$root/tests/program/x_window.py"
 game="$build/nonogram"
 [ -x "$watch" ] || { echo "desktop_bench: build $watch first (needs libx11-dev)" >&2; exit 1; }
 [ -x "$game" ] || { echo "desktop_bench: build $game first" >&2; exit 1; }
+paced=1
+if [ ! -x "$damage" ]; then
+  echo "desktop_bench: no $damage (needs libxdamage-dev): the animations' pace is left out" >&2
+  paced=0
+fi
 for tool in Xvfb xdotool python3; do
   command -v "$tool" >/dev/null || { echo "desktop_bench: $tool is not installed" >&2; exit 1; }
 done
@@ -54,7 +83,9 @@ scratch=$(mktemp -d)
 xvfb_pid=
 bus_pid=
 running=
+recorder=
 cleanup() {
+  [ -n "$recorder" ] && kill "$recorder" 2>/dev/null
   [ -n "$running" ] && kill -KILL "$running" 2>/dev/null
   [ -n "$bus_pid" ] && kill "$bus_pid" 2>/dev/null
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
@@ -196,14 +227,94 @@ settle_title() {
   done
   settle 2
 }
+# Whether this game's window shows `point` (x y RRGGBB: the colour there,
+# near enough) within the seconds given (tests/program/x_window.py). The
+# points are the shipped screens': the title's background, dimmed behind the
+# name dialog, the dialog's OK button once a name is typed, the first pack's
+# picture, the level list's page markers (the first page's, the second's),
+# a level's hint button.
+# shellcheck disable=SC2086 # a point is three words
+shows() { python3 "$x_window" wait "$window" "$1" $2 >/dev/null 2>&1; }
+title="100 400 eee8dc"
+dialog="100 400 848686"
+named="340 450 edb761"
+packs="310 218 c9933e"
+levels="500 684 edae49"
+levels_2="524 684 edae49"
+level="960 148 edae49"
+# Does `action` and waits for the screen to show `to`. The game swallows
+# clicks while a window slides or fades: without the change the action is
+# done again, but only while the screen still shows `from`, so an action the
+# game took is never done twice.
+act_until() {
+  local what=$1 from=$2 to=$3
+  shift 3
+  local deadline=$((SECONDS + 30))
+  "$@"
+  until shows 2 "$to"; do
+    if ((SECONDS >= deadline)); then
+      echo "desktop_bench: $what did not show" >&2
+      exit 1
+    fi
+    if shows 0 "$from"; then "$@"; fi
+  done
+}
+click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
 # From the title to the first pack's level list: play, a player's name, the
-# first pack.
+# first pack; then the list's slide in.
 to_level_list() {
-  xdotool mousemove --window "$1" 512 480 click 1 && settle 1.5
-  xdotool mousemove --window "$1" 512 354 click 1 && settle 0.3
-  xdotool type --delay 40 Bench && settle 0.3
-  xdotool mousemove --window "$1" 402 464 click 1 && settle 2
-  xdotool mousemove --window "$1" 336 270 click 1 && settle 2
+  act_until "the name dialog" "$title" "$dialog" click 512 480
+  act_until "the typed name" "$dialog" "$named" xdotool type --delay 40 Bench
+  act_until "the pack list" "$named" "$packs" click 402 464
+  act_until "the first pack's levels" "$packs" "$levels" click 336 270
+  settle 1
+}
+
+# The window's damage events (damage_watch's options: --window ID or
+# --next-window) recorded into a file in the background, from the moment
+# the recorder listens to end_recording.
+recording=
+record() {
+  recording=$1
+  shift
+  : >"$recording"
+  "$damage" --seconds 600 "$@" >>"$recording" &
+  recorder=$!
+  for _ in $(seq 500); do
+    grep -q '^ready' "$recording" && return 0
+    sleep 0.01
+  done
+  echo "desktop_bench: damage_watch did not start" >&2
+  exit 1
+}
+end_recording() {
+  kill -TERM "$recorder" 2>/dev/null || true
+  wait "$recorder" 2>/dev/null || true
+  recorder=
+  if [ -n "${DESKTOP_BENCH_DAMAGE:-}" ]; then
+    mkdir -p "$DESKTOP_BENCH_DAMAGE"
+    cp "$recording" "$DESKTOP_BENCH_DAMAGE/$(basename "$recording" .damage).$run.damage"
+  fi
+}
+# Where the animations are on the window ("x,y,width,height"; damage_pace.py
+# rects lists what a recording holds): the loading screen's spinner; the
+# first level's tutorial arrow beside the board's second row and that row's
+# highlighted cells; the level list's heart countdown label; the finish
+# window's row of stars and each star's centre, the point it grows about.
+spinner_region=476,524,72,72
+arrow_region=660,325,80,80
+cells_region=317,325,336,80
+countdown_region=450,20,100,40
+stars_region=700,280,300,130
+# shellcheck disable=SC2054 # a point is x,y
+star_points=(776,346 852,346 928,346)
+# Medians, column by column, of a file of runs' figures.
+medians() {
+  local file=$1 columns=$2 column out=()
+  for column in $(seq "$columns"); do
+    out+=("$(awk -v c="$column" '$c != "-" {print $c}' "$file" | median)")
+  done
+  echo "${out[*]}"
 }
 
 # --- 1. Starts, and 2. the sessions.
@@ -218,6 +329,50 @@ if [ "${DESKTOP_BENCH_OTHERS:-1}" != 0 ]; then
     fi
   done
 fi
+
+# A third start, for the pace of the tutorial's animations: the loading
+# screen's spinner as the game starts, then the first level.
+tutorial() {
+  rm -rf "$XDG_DATA_HOME"
+  record "$scratch/startup.damage" --next-window
+  if ! (cd "$scratch/full" && NONOGRAM_STARTUP_TRACE=1 "$watch" --timeout 60 -- "$game" \
+        >"$scratch/watch" 2>"$scratch/watch.err"); then
+    echo "the tutorial: $(tail -n 3 "$scratch/watch.err")" >&2
+    end_recording
+    return
+  fi
+  pid=$(awk '/^pid/ {print $2}' "$scratch/watch")
+  running=$pid
+  window=$(window_of "$pid")
+  settle_title
+  end_recording
+  local first_frame
+  first_frame=$(awk 'index($0, "startup: first frame at ") == 1 {print $(NF - 1)}' "$scratch/watch.err")
+  python3 "$pace" steps "$scratch/startup.damage" "$spinner_region" ${first_frame:+"$first_frame"} \
+    >>"$scratch/pace/spinner"
+  to_level_list
+  act_until "the first level" "$levels" "$level" click 251 324
+  xdotool mousemove --window "$window" 1000 740 && settle 2
+  record "$scratch/tutorial_still.damage" --window "$window"
+  settle 10
+  end_recording
+  # The pointer over the empty band above the board, far from the arrow.
+  record "$scratch/tutorial_pointer.damage" --window "$window"
+  serpentine "$window" 100 90 860 190 25 6
+  end_recording
+  local when
+  for when in still pointer; do
+    python3 "$pace" steps "$scratch/tutorial_$when.damage" "$arrow_region" >>"$scratch/pace/arrow_$when"
+    python3 "$pace" steps "$scratch/tutorial_$when.damage" "$cells_region" >>"$scratch/pace/cells_$when"
+  done
+  stop "$pid"
+  running=
+}
+# Their figures, a line a run.
+mkdir -p "$scratch/pace"
+for file in spinner arrow_still arrow_pointer cells_still cells_pointer countdown stars; do
+  : >"$scratch/pace/$file"
+done
 
 declare -A result
 for i in "${!names[@]}"; do
@@ -246,9 +401,10 @@ for i in "${!names[@]}"; do
       cpu_share "$pid" sleep 10 >>"$scratch/title_idle"
       cpu_share "$pid" serpentine "$window" 64 96 960 700 48 12 >>"$scratch/title_pointer"
       # The level list, the next page of levels, "Cat".
-      to_level_list "$window"
-      xdotool mousemove --window "$window" 958 420 click 1 && settle 1.5
-      xdotool mousemove --window "$window" 599 515 click 1 && settle 3
+      to_level_list
+      act_until "the second page of levels" "$levels" "$levels_2" click 958 420
+      act_until "the level Cat" "$levels_2" "$level" click 599 515
+      settle 3
       xdotool mousemove --window "$window" 1000 740 && settle 1
       cpu_share "$pid" sleep 10 >>"$scratch/level_idle"
       read -r bx0 by0 bx1 by1 <"$scratch/strokes"
@@ -256,10 +412,23 @@ for i in "${!names[@]}"; do
       # The solution, a drag a run of picture cells.
       drags=$(tail -n +2 "$scratch/strokes" | awk -v w="$window" '{
         printf "mousemove --window %s %d %d mousedown 1 sleep 0.03 mousemove --window %s %d %d sleep 0.03 mouseup 1 sleep 0.25 ", w, $1, $2, w, $3, $4 }')
+      if ((paced)); then record "$scratch/won.damage" --window "$window"; fi
       # shellcheck disable=SC2086
       xdotool $drags 2>/dev/null || true
       xdotool mousemove --window "$window" 1000 740
       cpu_share "$pid" sleep 5 >>"$scratch/won"
+      if ((paced)); then
+        # The finish window's stars: the third one's first change, then the
+        # time it grows in.
+        for _ in $(seq 100); do
+          third=$(python3 "$pace" stars "$scratch/won.damage" "$stars_region" "${star_points[@]}" | awk '{print $5}')
+          [ "$third" != "-" ] && break
+          sleep 0.1
+        done
+        settle 1
+        end_recording
+        python3 "$pace" stars "$scratch/won.damage" "$stars_region" "${star_points[@]}" >>"$scratch/pace/stars"
+      fi
     else
       settle 2
       awk '/^VmRSS/ {print $2}' "/proc/$pid/status" >>"$scratch/rss"
@@ -286,11 +455,18 @@ for i in "${!names[@]}"; do
     running=$pid
     window=$(window_of "$pid")
     settle_title
-    to_level_list "$window"
+    to_level_list
     xdotool mousemove --window "$window" 1000 740 && settle 1
     cpu_share "$pid" sleep 10 >>"$scratch/levels_idle"
+    if ((paced)); then
+      record "$scratch/countdown.damage" --window "$window"
+      settle 20
+      end_recording
+      python3 "$pace" changes "$scratch/countdown.damage" "$countdown_region" >>"$scratch/pace/countdown"
+    fi
     stop "$pid"
     running=
+    if ((paced)); then tutorial; fi
   done
   for file in mapped painted title_idle title_pointer level_idle board_pointer won levels_idle; do
     result[$name,$file]=$(median <"$scratch/$file")
@@ -324,7 +500,58 @@ row "exec to window mapped, ms" mapped
 row "exec to first painted picture, ms" painted
 echo "(a packaged game's one window counts as both title and board; CPU is every thread's)"
 
-# --- 3. The whole game's start-up, the splash left out.
+# --- 3. The pace of the slow animations.
+if ((paced)); then
+  # The pace each has by its description: the sprites' frames a second,
+  # the time each finish star takes before the next begins.
+  read -r spinner_fps arrow_fps cells_fps star_s < <(python3 - "$resources/data/share/main" <<'PYTHON'
+import sys
+import xml.etree.ElementTree as tree
+main = sys.argv[1]
+def read(path, find, attribute):
+    try:
+        element = tree.parse(main + path).getroot().find(find)
+        return element.get(attribute, "-") if element is not None else "-"
+    except (OSError, tree.ParseError):
+        return "-"
+print(read("/other/screen_loading.xml", "animation/ANIMATION", "fps"),
+      read("/other/tutorial.xml", "level[@id='1']/step/sprite_arrow/ANIMATION", "fps"),
+      read("/other/tutorial.xml", "level[@id='1']/step/sprite_cells/ANIMATION", "fps"),
+      read("/windows/GP_Finish.xml", "settings/star_effect", "time"))
+PYTHON
+  )
+  steady() { awk -v fps="$1" 'BEGIN {if (fps == "-") print "- -"; else printf "%g %.0f\n", fps, 1000 / fps}'; }
+  read -r spinner_rate spinner_step <<<"$(steady "$spinner_fps")"
+  read -r arrow_rate arrow_step <<<"$(steady "$arrow_fps")"
+  read -r cells_rate cells_step <<<"$(steady "$cells_fps")"
+  read -r star_2 star_3 < <(awk -v t="$star_s" 'BEGIN {if (t == "-") print "- -"; else printf "%.0f %.0f\n", t * 1000, t * 2000}')
+  read -r a_rate a_step _ <<<"$(medians "$scratch/pace/arrow_still" 3)"
+  read -r ap_rate ap_step _ <<<"$(medians "$scratch/pace/arrow_pointer" 3)"
+  read -r c_rate c_step _ <<<"$(medians "$scratch/pace/cells_still" 3)"
+  read -r cp_rate cp_step _ <<<"$(medians "$scratch/pace/cells_pointer" 3)"
+  read -r s_rate s_step s_longest <<<"$(medians "$scratch/pace/spinner" 3)"
+  read -r n_changes n_median n_min n_max n_skipped <<<"$(medians "$scratch/pace/countdown" 5)"
+  read -r _ frames_1 at_2 frames_2 at_3 frames_3 <<<"$(medians "$scratch/pace/stars" 6)"
+  printf '\nThis game'"'"'s animations, from the window'"'"'s damage events, medians of %s runs\n' "$runs"
+  pace_row() { printf '%-58s %14s %14s\n' "$1" "$2" "$3"; }
+  pace_row "" "measured" "described"
+  pace_row "tutorial arrow, still screen: steps/s, median step ms" "$a_rate, $a_step" "$arrow_rate, $arrow_step"
+  pace_row "  the pointer moving: steps/s, median step ms" "$ap_rate, $ap_step" "$arrow_rate, $arrow_step"
+  pace_row "highlighted cells, still screen: steps/s, median step ms" "$c_rate, $c_step" "$cells_rate, $cells_step"
+  pace_row "  the pointer moving: steps/s, median step ms" "$cp_rate, $cp_step" "$cells_rate, $cells_step"
+  pace_row "loading spinner: steps/s, median step ms" "$s_rate, $s_step" "$spinner_rate, $spinner_step"
+  pace_row "  its longest step, ms" "$s_longest" "$spinner_step"
+  pace_row "heart countdown over 20 s: changes" "$n_changes" "20"
+  pace_row "  interval between changes: median, min, max ms" "$n_median, $n_min, $n_max" "1000"
+  pace_row "  seconds it never showed" "$n_skipped" "0"
+  pace_row "finish stars 2 and 3: ms after the first" "$at_2, $at_3" "$star_2, $star_3"
+  pace_row "  frames each star grew over (1, 2, 3)" "$frames_1, $frames_2, $frames_3" ""
+  echo "(a step or a change is a presented frame that changed the animation's region; the"
+  echo " spinner counts from the first frame to the fade; the countdown's skipped seconds are"
+  echo " the calendar's seconds between its first change and its last without a change)"
+fi
+
+# --- 4. The whole game's start-up, the splash left out.
 copy="$scratch/nosplash"
 mkdir -p "$copy"
 cp -r "$resources" "$copy/Resources"

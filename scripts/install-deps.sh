@@ -7,8 +7,9 @@ packages=(
   # build tools
   build-essential cmake pkg-config ninja-build
   # window, input and OpenGL (Mesa's software driver serves machines without a GPU);
-  # Xlib for the window's loss and the desktop benchmark's window watcher
-  libsdl2-dev libx11-dev libepoxy-dev libgl1 libegl1 libgl1-mesa-dri libegl-mesa0 libgbm1
+  # Xlib for the window's loss and the desktop benchmark's window watcher, and
+  # the DAMAGE extension's library for its recorder of the window's changes
+  libsdl2-dev libx11-dev libxdamage-dev libepoxy-dev libgl1 libegl1 libgl1-mesa-dri libegl-mesa0 libgbm1
   # images, XML, archives, sound
   libstb-dev libpugixml-dev libminizip-dev zlib1g-dev libopenal-dev libopenal1 libvorbis-dev libogg-dev
   # tests and benchmarks
