@@ -54,6 +54,9 @@ named="340 450 edb761"
 packs="310 218 c9933e"
 levels="500 684 edae49"
 level="960 148 edae49"
+# The name dialog's question (x y width height): at rest once the dialog is
+# (its caret blinks below it).
+dialog_title="370 276 284 36"
 
 # Does `action` and waits for the screen to show `to`. The game swallows
 # clicks while a window slides or fades: without the change the action is
@@ -82,7 +85,7 @@ start_game level
 act_until "the name dialog" "$title" "$dialog" click 512 480
 # A window that still slides in swallows what is typed: the name is typed
 # once the dialog has come to rest.
-wait_at_rest "$window" "$scratch/dialog.ppm" || fail "$run: the name dialog did not come to rest"
+wait_at_rest "$window" "$scratch/dialog.ppm" $dialog_title || fail "$run: the name dialog did not come to rest"
 act_until "the typed name" "$dialog" "$named" xdotool type --delay 40 Loss
 act_until "the pack list" "$named" "$packs" click 402 464
 act_until "the first pack's levels" "$packs" "$levels" click 336 270

@@ -70,11 +70,13 @@ stop_xvfb() {
   fi
 }
 
-# Whether the window's picture is at rest: two grabs a moment apart agree.
-# The picture is left in the file given. For wait_until.
+# Whether the window's picture is at rest: two grabs a moment apart agree
+# (of the rectangle X Y W H given after the file, or of all of it). The
+# picture is left in the file given. For wait_until.
 at_rest() {
   local window=$1 file=$2
-  python3 "$x_window" grab "$window" "$file.next"
+  shift 2
+  python3 "$x_window" grab "$window" "$file.next" "$@"
   if [ -f "$file" ] && cmp -s "$file" "$file.next"; then
     rm -f "$file.next"
     return 0
@@ -85,10 +87,12 @@ at_rest() {
 }
 
 # Waits until the window's picture has come to rest (whatever moved on it has
-# ended), up to 20 s; its picture goes to the file given.
+# ended), up to 20 s; its picture goes to the file given. A rectangle X Y W H
+# after the file: that part of the picture (a window with a blinking caret is
+# at rest once its other parts are).
 wait_at_rest() {
   rm -f "$2"
-  wait_until 20 at_rest "$1" "$2"
+  wait_until 20 at_rest "$@"
 }
 
 # Whether the window's picture is the one in the file given. For wait_until.

@@ -32,6 +32,9 @@ options_button="512 548"
 name_ok="402 462"
 fullscreen_box="731 366"
 options_ok="402 567"
+# The name dialog's question (x y width height) in the window's first size:
+# at rest once the dialog is (its caret blinks below it).
+dialog_title="370 276 284 36"
 
 # Whether the window shows the picture's point (x y RRGGBB) within the
 # seconds given; a point of the picture is found through the letterbox.
@@ -92,7 +95,7 @@ for road in glx-copy-sub-buffer egl; do
   # A player, made the first time the options are asked for.
   click "$options_button"
   shows 10 "$behind" || fail "$road: a click on Options did not open the name dialog"
-  wait_at_rest "$window" "$scratch/dialog.ppm" || fail "$road: the name dialog did not come to rest"
+  wait_at_rest "$window" "$scratch/dialog.ppm" $dialog_title || fail "$road: the name dialog did not come to rest"
   xdotool type --delay 40 Sizes
   click "$name_ok"
   wait_at_rest "$window" "$scratch/options.ppm" || fail "$road: the options did not come to rest"

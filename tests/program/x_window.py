@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """A window on the X server in DISPLAY, through Xlib. Usage:
-  x_window.py grab WINDOW FILE    the window's pixels as a PPM picture
+  x_window.py grab WINDOW FILE [X Y W H]
+                                  the window's pixels as a PPM picture (those
+                                  of the rectangle given)
   x_window.py same FILE FILE      exit 0 when two grabs are equal, else 1 and
                                   a line: how many pixels differ, where
   x_window.py cover WINDOW        lays a window over the whole screen for a
@@ -110,13 +112,13 @@ def xlib():
     return lib, display
 
 
-def grab(window, path):
+def grab(window, path, area=None):
     lib, display = xlib()
     attributes = XWindowAttributes()
     if not lib.XGetWindowAttributes(display, window, ctypes.byref(attributes)):
         sys.exit("x_window: no window %#x" % window)
-    width, height = attributes.width, attributes.height
-    image = lib.XGetImage(display, window, 0, 0, width, height, ALL_PLANES, ZPIXMAP)
+    left, top, width, height = area or (0, 0, attributes.width, attributes.height)
+    image = lib.XGetImage(display, window, left, top, width, height, ALL_PLANES, ZPIXMAP)
     if not image or image.contents.bits_per_pixel != 32:
         sys.exit("x_window: the server gave no 32-bit picture of %#x" % window)
     pitch = image.contents.bytes_per_line
@@ -282,8 +284,9 @@ def close(window):
 
 def main():
     command = sys.argv[1] if len(sys.argv) > 1 else ""
-    if command == "grab" and len(sys.argv) == 4:
-        grab(int(sys.argv[2], 0), sys.argv[3])
+    if command == "grab" and len(sys.argv) in (4, 8):
+        area = tuple(int(v) for v in sys.argv[4:8]) if len(sys.argv) == 8 else None
+        grab(int(sys.argv[2], 0), sys.argv[3], area)
     elif command == "same" and len(sys.argv) == 4:
         sys.exit(same(sys.argv[2], sys.argv[3]))
     elif command == "cover" and len(sys.argv) == 3:
