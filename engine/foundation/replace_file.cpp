@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -22,6 +23,10 @@ namespace fs = std::filesystem;
 
 // Tries for a free temporary name before giving up.
 constexpr int kCreateAttempts = 16;
+// mkostemp turns these into six letters or digits: the ending that makes each
+// temporary name unique, and the shape its leftovers are known by.
+constexpr char kUniqueEnding[] = ".XXXXXX";
+constexpr size_t kUniqueLength = sizeof(kUniqueEnding) - 2;
 
 void SyncFolder(const fs::path& folder) {
   const int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -49,7 +54,7 @@ struct Temporary {
 bool CreateTemporary(const std::string& prefix, Temporary& made) {
   for (int attempt = 0; attempt < kCreateAttempts; ++attempt) {
     std::vector<char> name(prefix.begin(), prefix.end());
-    for (char c : std::string(".XXXXXX")) name.push_back(c);
+    for (const char c : std::string(kUniqueEnding)) name.push_back(c);
     name.push_back('\0');
     // mkostemp creates with O_EXCL: an existing name, a symbolic link
     // included, is never opened.
@@ -73,21 +78,32 @@ bool CreateTemporary(const std::string& prefix, Temporary& made) {
   return false;
 }
 
-// Removes the temporary files of saves that died before their rename: any
-// regular file named prefix + "." + ending (or the bare prefix, the name
-// older saves used) that no save holds a lock on.
-void RemoveLeftovers(const std::string& prefix) {
+// Whether a name is one this code gives its temporary files: the stem, a dot
+// and the unique ending (six letters or digits), or, with `bare_too`, the
+// stem alone (the name older saves used).
+bool IsTemporaryName(const std::string& name, const std::string& stem, bool bare_too) {
+  if (name == stem) return bare_too;
+  if (name.size() != stem.size() + 1 + kUniqueLength || name.compare(0, stem.size(), stem) != 0 ||
+      name[stem.size()] != '.') {
+    return false;
+  }
+  return std::all_of(
+      name.begin() + static_cast<std::ptrdiff_t>(stem.size() + 1), name.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+      });
+}
+
+// Removes the temporary files of saves that died before their rename: the
+// regular files bearing a temporary name of this prefix that no save holds a
+// lock on. Any other name, however it begins, is not ours.
+void RemoveLeftovers(const std::string& prefix, bool bare_too) {
   const fs::path prefix_path(prefix);
   const fs::path folder = prefix_path.has_parent_path() ? prefix_path.parent_path() : fs::path(".");
   const std::string stem = prefix_path.filename().string();
   std::error_code error;
   fs::directory_iterator it(folder, error);
   for (; !error && it != fs::directory_iterator(); it.increment(error)) {
-    const std::string name = it->path().filename().string();
-    if (name != stem &&
-        (name.size() <= stem.size() + 1 || name.compare(0, stem.size() + 1, stem + ".") != 0)) {
-      continue;
-    }
+    if (!IsTemporaryName(it->path().filename().string(), stem, bare_too)) continue;
     const std::string path = it->path().string();
     // Only regular files are candidates, and looking is no reason for a line.
     RegularFile file;
@@ -179,7 +195,8 @@ bool ReplaceFile(const std::string& path, const std::string& temporary_prefix,
   close(temporary.lock);
   if (!written) return false;
   SyncFolder(destination_folder);
-  RemoveLeftovers(prefix);
+  // Beside a link's target the bare prefix was never a name of ours.
+  RemoveLeftovers(prefix, destination.kind != Destination::Kind::kLinkTarget);
   return true;
 }
 

@@ -5,10 +5,13 @@
 // the rename survives a power cut.
 //
 // Each save makes a temporary file of its own (created exclusively, never
-// through an existing name or a symbolic link) and holds a lock on it until
-// its rename is done, so two copies of the program saving at once each put a
-// whole file in place and the last rename wins. A successful save removes the
-// temporary files that interrupted saves left behind (those nobody holds).
+// through an existing name or a symbolic link), named the temporary prefix, a
+// dot and six letters or digits, and holds a lock on it until its rename is
+// done, so two copies of the program saving at once each put a whole file in
+// place and the last rename wins. A successful save removes the temporary
+// files that interrupted saves left behind (those nobody holds): only names of
+// exactly that shape, and in the save's own folder the bare prefix older saves
+// used; anything else that begins with the prefix is someone else's and stays.
 //
 // What bears the name decides where the new file goes. Nothing, or a regular
 // file: the name itself. A symbolic link to a regular file: that file (the

@@ -1,7 +1,8 @@
 // Replacing a file through a temporary file of its own: two processes saving
 // at once, a symbolic link where an older save put its temporary file, the
-// leftovers of interrupted saves, and names that are not a regular file,
-// which a save moves aside or, for a link to a file, saves through.
+// leftovers of interrupted saves (and the names that only look like them),
+// and names that are not a regular file, which a save moves aside or, for a
+// link to a file, saves through.
 #include "engine/foundation/replace_file.h"
 
 #include <fcntl.h>
@@ -106,20 +107,40 @@ TEST(ReplaceFileTest, ALinkWhereTheTemporaryFileUsedToGoIsNeverWrittenThrough) {
 
 TEST(ReplaceFileTest, ASaveRemovesLeftoversNobodyHolds) {
   TempFolder folder;
-  const std::string path = folder / "config.xml";
-  WriteText(path + ".tmp", "an older program's interrupted save");
-  WriteText(path + ".tmp.AbC123", "an interrupted save");
-  WriteText(path + ".tmp.InUse1", "a save in progress in another copy");
-  WriteText(folder / "config.xml.tmpfile", "not a temporary file of ours");
-  const int held = open((path + ".tmp.InUse1").c_str(), O_RDONLY | O_CLOEXEC);
+  TempFolder synced;
+  const std::string config = folder / "config.xml";
+  // A save through a link makes its temporary files beside the linked file.
+  const std::string players = folder / "players.save";
+  WriteText(synced / "linked.save", "the players");
+  std::filesystem::create_symlink(synced / "linked.save", players);
+  const struct {
+    std::string path;
+    const char* what;
+    bool removed;
+  } kEntries[] = {
+      {config + ".tmp", "an older program's interrupted save", true},
+      {config + ".tmp.AbC123", "an interrupted save", true},
+      {config + ".tmp.InUse1", "a save in progress in another copy", false},
+      {folder / "config.xml.tmpfile", "not a temporary name", false},
+      {config + ".tmp.bak", "someone's backup", false},
+      {config + ".tmp.old", "someone's old copy", false},
+      {config + ".tmp.AbC1234", "a character too many", false},
+      {config + ".tmp.AbC-1", "not only letters and digits", false},
+      {synced / "players.save.tmp.Zz9Yy8", "an interrupted save through the link", true},
+      {synced / "players.save.tmp.notes", "someone's notes beside the linked file", false},
+      {synced / "players.save.tmp", "a name the game never used there", false},
+  };
+  for (const auto& entry : kEntries) WriteText(entry.path, entry.what);
+  const int held = open((config + ".tmp.InUse1").c_str(), O_RDONLY | O_CLOEXEC);
   ASSERT_GE(held, 0);
   ASSERT_EQ(flock(held, LOCK_EX), 0);
 
-  ASSERT_TRUE(WriteWhole(path, 'x'));
-  EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
-  EXPECT_FALSE(std::filesystem::exists(path + ".tmp.AbC123"));
-  EXPECT_TRUE(std::filesystem::exists(path + ".tmp.InUse1"));
-  EXPECT_TRUE(std::filesystem::exists(folder / "config.xml.tmpfile"));
+  ASSERT_TRUE(WriteWhole(config, 'x'));
+  ASSERT_TRUE(WriteWhole(players, 'y'));
+  for (const auto& entry : kEntries) {
+    EXPECT_EQ(std::filesystem::exists(entry.path), !entry.removed) << entry.what;
+  }
+  EXPECT_TRUE(IsWhole(Text(synced / "linked.save")));
   close(held);
 }
 
