@@ -32,13 +32,29 @@ namespace ORB {
 
 inline constexpr char kSetAsideEnding[] = ".not-a-file-";
 
+// How a save ended.
+struct SaveResult {
+  bool saved = false;
+  // Why not: the errno of the step that failed. 0 after a save, and when the
+  // content could not be made without the system refusing anything.
+  int error = 0;
+  // A regular file, or a link to one, bore the name before; after a failure
+  // it still does, as it was.
+  bool had_file = false;
+
+  explicit operator bool() const { return saved; }
+  // The system's words for `error`, in the C locale ("Read-only file
+  // system"); empty without one.
+  std::string Reason() const;
+};
+
 // Creates the file's folder when missing, lets `write` fill a new temporary
-// file named `temporary_prefix` plus a unique ending, and answers true once
-// it has replaced `path` (or the file a link there leads to). On any failure
-// answers false, removes the temporary file this call made and leaves the old
-// file as it was (something moved aside before a rename that failed stays
-// aside, whole).
-bool ReplaceFile(const std::string& path, const std::string& temporary_prefix,
-                 const std::function<bool(SaveFile& stream)>& write);
+// file named `temporary_prefix` plus a unique ending, and has replaced `path`
+// (or the file a link there leads to) when it answers saved. On any failure
+// it removes the temporary file this call made and leaves the old file as it
+// was (something moved aside before a rename that failed stays aside, whole,
+// and its line says so).
+SaveResult ReplaceFile(const std::string& path, const std::string& temporary_prefix,
+                       const std::function<bool(SaveFile& stream)>& write);
 
 }  // namespace ORB

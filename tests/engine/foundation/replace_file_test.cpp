@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "support/log_capture.h"
 #include "support/not_a_file.h"
 #include "support/read_file.h"
 #include "support/temp_folder.h"
@@ -33,7 +34,7 @@ std::string Text(const std::string& path) {
 }
 
 // A whole file is 4096 copies of one letter; anything else is torn.
-bool WriteWhole(const std::string& path, char letter) {
+SaveResult WriteWhole(const std::string& path, char letter) {
   return ReplaceFile(path, path + ".tmp", [letter](SaveFile& stream) {
     const std::string text(4096, letter);
     stream.WriteBytes(text.data(), text.size());
@@ -157,10 +158,15 @@ TEST(ReplaceFileTest, WhatIsMovedAsideTakesAFreeNameAndALinkedFileKeepsItsMode) 
   const test_support::NameKind& dir = test_support::kNameKinds[0];
   ASSERT_TRUE(dir.make(path, elsewhere.Path()));
   std::filesystem::create_directory(path + kSetAsideEnding + "1");
+  test_support::LogCapture log;
   ASSERT_TRUE(WriteWhole(path, 'a'));
   EXPECT_TRUE(std::filesystem::is_empty(path + kSetAsideEnding + "1")) << "what was there stays";
   EXPECT_TRUE(dir.kept(path + kSetAsideEnding + "2", elsewhere.Path()));
   EXPECT_TRUE(IsWhole(Text(path)));
+  const std::string moved = path + " was a folder, not a regular file; it was moved to " + path +
+                            kSetAsideEnding + "2 and the file saved in its place";
+  EXPECT_EQ(log.Lines(), std::vector<std::string>{"files: warning: " + moved});
+  log.Clear();
 
   const std::string linked = folder / "game.xml";
   const test_support::NameKind& link = test_support::kNameKinds[6];
@@ -175,6 +181,7 @@ TEST(ReplaceFileTest, WhatIsMovedAsideTakesAFreeNameAndALinkedFileKeepsItsMode) 
   EXPECT_EQ(info.st_mode & 0777, 0644u);
   EXPECT_EQ(Entries(elsewhere.Path()), std::vector<std::string>{"linked.save"})
       << "no temporary file";
+  EXPECT_TRUE(log.Lines().empty()) << testing::PrintToString(log.Lines());
 }
 
 }  // namespace
