@@ -155,6 +155,9 @@ int FolderError(const fs::path& folder, int error) {
   return S_ISDIR(info.st_mode) ? error : ENOTDIR;
 }
 
+// The file system, or the rights on the folder, take no new entry there.
+bool FolderRefuses(int error) { return error == EACCES || error == EPERM || error == EROFS; }
+
 // The system's words for an errno, in the C locale, whatever the messages'
 // locale is.
 std::string SystemReason(int error) {
@@ -166,6 +169,8 @@ std::string SystemReason(int error) {
 struct Attempt {
   bool saved = false;
   int error = 0;  // of the step that failed, when the system gave one
+  // The destination's folder refused the temporary file or the rename.
+  bool folder_refused = false;
   // What bore the name, in words, and where it went, when it was moved.
   std::string what;
   std::string aside;
@@ -183,7 +188,10 @@ Attempt SaveInto(const Destination& destination, const std::string& path,
                                  : temporary_prefix;
   Temporary temporary;
   attempt.error = CreateTemporary(prefix, temporary);
-  if (attempt.error != 0) return attempt;
+  if (attempt.error != 0) {
+    attempt.folder_refused = FolderRefuses(attempt.error);
+    return attempt;
+  }
   // The file replaced keeps its permissions.
   struct stat replaced {};
   if (stat(destination.path.c_str(), &replaced) == 0 && S_ISREG(replaced.st_mode)) {
@@ -211,6 +219,7 @@ Attempt SaveInto(const Destination& destination, const std::string& path,
     fs::rename(temporary.path, destination.path, error);
     if (error) {
       attempt.error = error.value();
+      attempt.folder_refused = FolderRefuses(attempt.error);
       written = false;
     }
   }
@@ -242,14 +251,28 @@ SaveResult ReplaceFile(const std::string& path, const std::string& temporary_pre
   }
   const NameHolder holder = LookAtName(path);
   result.had_file = holder == NameHolder::kRegular || holder == NameHolder::kLinkToRegular;
-  const Attempt attempt = SaveInto(Look(path, holder), path, temporary_prefix, write);
+  const Destination destination = Look(path, holder);
+  Attempt attempt = SaveInto(destination, path, temporary_prefix, write);
+  std::string line;
+  if (destination.through_link && attempt.folder_refused) {
+    // The folder the link leads into takes no new file: the save goes beside
+    // the link, which moves aside whole.
+    const std::string reason = SystemReason(attempt.error);
+    attempt = SaveInto({path, false, kLinkAsideEnding}, path, temporary_prefix, write);
+    if (!attempt.aside.empty()) {
+      line = path + " was a symbolic link to " + destination.path +
+             ", whose folder takes no new file (" + reason + "); the link was moved to " +
+             attempt.aside;
+    }
+  } else if (!attempt.aside.empty()) {
+    line = path + " was " + attempt.what + ", not a regular file; it was moved to " + attempt.aside;
+  }
   result.saved = attempt.saved;
   if (!result.saved) result.error = attempt.error;
   // Said once the rename is done, or known to have failed.
-  if (!attempt.aside.empty()) {
+  if (!line.empty()) {
     Log(LogLevel::kWarning, "files",
-        path + " was " + attempt.what + ", not a regular file; it was moved to " + attempt.aside +
-            (result.saved ? " and the file saved in its place" : ""));
+        line + (result.saved ? " and the file saved in its place" : ""));
   }
   return result;
 }

@@ -16,13 +16,18 @@
 // What bears the name decides where the new file goes. Nothing, or a regular
 // file: the name itself. A symbolic link to a regular file: that file (the
 // link's last target), which the new file replaces, made beside it; the link
-// stays, so a save kept elsewhere through a link stays there. Anything else
-// (a folder, a FIFO, a socket, a device, a link to one of those or to
-// nothing) is someone else's: once the new file is complete it is moved
+// stays, so a save kept elsewhere through a link stays there. When that
+// folder takes no new file (a read-only file system, a folder the game has no
+// right to write), the save goes where the game can write: the link is moved
+// aside whole to the name followed by kLinkAsideEnding and the first free
+// number, and the new file takes the name, with one line naming both.
+// Anything else (a folder, a FIFO, a socket, a device, a link to one of those
+// or to nothing) is someone else's: once the new file is complete it is moved
 // aside, unopened and whole, to the name followed by kSetAsideEnding and the
 // first free number ("players.save.not-a-file-1"; a link is moved itself,
 // never its target), with one line saying so, and the new file takes the
-// name. A new file that replaces a regular file keeps its permissions.
+// name. A new file that replaces a regular file, or a link to one, keeps its
+// permissions.
 #include <functional>
 #include <string>
 
@@ -31,6 +36,7 @@
 namespace ORB {
 
 inline constexpr char kSetAsideEnding[] = ".not-a-file-";
+inline constexpr char kLinkAsideEnding[] = ".link-";
 
 // How a save ended.
 struct SaveResult {

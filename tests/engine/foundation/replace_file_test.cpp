@@ -2,7 +2,8 @@
 // at once, a symbolic link where an older save put its temporary file, the
 // leftovers of interrupted saves (and the names that only look like them),
 // and names that are not a regular file, which a save moves aside or, for a
-// link to a file, saves through.
+// link to a file, saves through, unless the link leads into a folder that
+// takes no new file.
 #include "engine/foundation/replace_file.h"
 
 #include <fcntl.h>
@@ -13,6 +14,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -21,6 +23,7 @@
 #include "support/not_a_file.h"
 #include "support/read_file.h"
 #include "support/temp_folder.h"
+#include "support/unwritable_folder.h"
 
 namespace ORB {
 namespace {
@@ -182,6 +185,45 @@ TEST(ReplaceFileTest, WhatIsMovedAsideTakesAFreeNameAndALinkedFileKeepsItsMode) 
   EXPECT_EQ(Entries(elsewhere.Path()), std::vector<std::string>{"linked.save"})
       << "no temporary file";
   EXPECT_TRUE(log.Lines().empty()) << testing::PrintToString(log.Lines());
+}
+
+// A link into a folder the game cannot write (a read-only file system, a
+// folder of another user's): the save still lands, as a regular file under
+// the name, and the link is kept whole beside it.
+TEST(ReplaceFileTest, ALinkIntoAFolderThatTakesNoNewFileIsMovedAsideAndTheFileSavedInItsPlace) {
+  TempFolder folder;
+  TempFolder elsewhere;
+  const std::string path = folder / "players.save";
+  const test_support::NameKind& link = test_support::kNameKinds[6];
+  ASSERT_TRUE(link.leads_to_file);
+  ASSERT_TRUE(link.make(path, elsewhere.Path()));
+  const std::string target = std::filesystem::canonical(elsewhere / "linked.save").string();
+  test_support::UnwritableFolder locked(elsewhere.Path());
+  if (locked.Refusal() == 0) GTEST_SKIP() << locked.Why();
+
+  test_support::LogCapture log;
+  ASSERT_TRUE(WriteWhole(path, 'a'));
+  EXPECT_FALSE(std::filesystem::is_symlink(path));
+  EXPECT_TRUE(IsWhole(Text(path)));
+  EXPECT_TRUE(link.kept(path + kLinkAsideEnding + "1", elsewhere.Path())) << "the link, whole";
+  EXPECT_EQ(Text(target), test_support::kLinkedText) << "what it leads to, untouched";
+  struct stat info {};
+  ASSERT_EQ(stat(path.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0644u) << "the linked file's permissions";
+  EXPECT_EQ(log.Lines(), std::vector<std::string>{
+                             "files: warning: " + path + " was a symbolic link to " + target +
+                             ", whose folder takes no new file (" +
+                             std::strerror(locked.Refusal()) + "); the link was moved to " + path +
+                             kLinkAsideEnding + "1 and the file saved in its place"});
+
+  // The next save replaces that file, quietly.
+  log.Clear();
+  ASSERT_TRUE(WriteWhole(path, 'b'));
+  EXPECT_TRUE(IsWhole(Text(path)));
+  EXPECT_TRUE(log.Lines().empty()) << testing::PrintToString(log.Lines());
+  EXPECT_EQ(Entries(folder.Path()),
+            (std::vector<std::string>{"players.save",
+                                      std::string("players.save") + kLinkAsideEnding + "1"}));
 }
 
 }  // namespace
