@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -20,8 +21,21 @@ bool RenameWithoutReplacing(const std::string& from, const std::string& to) {
     return true;
   }
   if (errno != EINVAL && errno != ENOSYS) return false;
-  // A file system that cannot refuse to replace: look first (a rename would
-  // replace a file, or an empty folder, under the new name).
+  // A file system without the no-replace rename: a second name made with
+  // link(), which refuses a taken name, then the first one removed. link()
+  // does not follow a symbolic link, so a link is moved itself.
+  if (::link(from.c_str(), to.c_str()) == 0) {
+    if (::unlink(from.c_str()) == 0) return true;
+    const int error = errno;
+    ::unlink(to.c_str());
+    errno = error;
+    return false;
+  }
+  if (errno == EEXIST) return false;
+  // A folder cannot be linked (nor anything where the file system has no
+  // links): look first, then rename. What another program makes under the
+  // new name between the two is replaced if the rename can replace it: an
+  // empty folder when a folder moves, anything but a folder otherwise.
   struct stat taken {};
   if (::lstat(to.c_str(), &taken) == 0) {
     errno = EEXIST;

@@ -3,9 +3,16 @@
 // renamed, in its own folder, to `prefix` followed by the first number from 1
 // up that no entry bears ("players.save.corrupt-1", "game.xml.not-a-file-2").
 // The rename never replaces anything, not even an empty folder that another
-// program makes under the new name at the same moment. Whatever the entry is
-// (a file, a folder with its contents, a FIFO, a symbolic link) it is moved
-// as it is, never opened; a link is moved itself, its target left alone.
+// program makes under the new name at the same moment. On a file system
+// without the no-replace rename the entry gets its new name with link(),
+// which refuses a taken name, and loses the old one; what cannot be linked
+// there (a folder, anything on a file system without links) is only looked
+// for under the new name before a plain rename, which replaces what another
+// program makes there between the two (an empty folder when a folder moves,
+// anything but a folder otherwise).
+// Whatever the entry is (a file, a folder with its contents, a FIFO, a
+// symbolic link) it is moved as it is, never opened; a link is moved itself,
+// its target left alone.
 #include <string>
 
 namespace ORB {

@@ -1,10 +1,14 @@
 #include "engine/foundation/replace_file.h"
 
 #include <fcntl.h>
+#include <locale.h>
+#include <string.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -22,6 +26,10 @@ namespace fs = std::filesystem;
 
 // Tries for a free temporary name before giving up.
 constexpr int kCreateAttempts = 16;
+// mkostemp turns these into six letters or digits: the ending that makes each
+// temporary name unique, and the shape its leftovers are known by.
+constexpr char kUniqueEnding[] = ".XXXXXX";
+constexpr size_t kUniqueLength = sizeof(kUniqueEnding) - 2;
 
 void SyncFolder(const fs::path& folder) {
   const int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -39,55 +47,68 @@ bool NamesTheSameFile(const std::string& path, int fd) {
 }
 
 // A new temporary file, open for writing, and a second descriptor holding
-// the lock that tells other saves it is in use. False when none could be made.
+// the lock that tells other saves it is in use.
 struct Temporary {
   std::string path;
   int file = -1;
   int lock = -1;
 };
 
-bool CreateTemporary(const std::string& prefix, Temporary& made) {
+// The errno that stopped it, 0 once made.
+int CreateTemporary(const std::string& prefix, Temporary& made) {
   for (int attempt = 0; attempt < kCreateAttempts; ++attempt) {
     std::vector<char> name(prefix.begin(), prefix.end());
-    for (char c : std::string(".XXXXXX")) name.push_back(c);
+    for (const char c : std::string(kUniqueEnding)) name.push_back(c);
     name.push_back('\0');
     // mkostemp creates with O_EXCL: an existing name, a symbolic link
     // included, is never opened.
     const int fd = mkostemp(name.data(), O_CLOEXEC);
-    if (fd < 0) return false;
+    if (fd < 0) return errno;
     const std::string path(name.data());
     const int lock = fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    const int lock_error = errno;
     // Another save cleaning up may have taken it for a leftover between its
     // creation and the lock: then start again with a new name.
     if (lock >= 0 && flock(lock, LOCK_EX | LOCK_NB) == 0 && NamesTheSameFile(path, fd)) {
       made = {path, fd, lock};
-      return true;
+      return 0;
     }
     if (lock >= 0) close(lock);
     close(fd);
     if (lock < 0) {
       unlink(path.c_str());
-      return false;
+      return lock_error;
     }
   }
-  return false;
+  return EEXIST;
 }
 
-// Removes the temporary files of saves that died before their rename: any
-// regular file named prefix + "." + ending (or the bare prefix, the name
-// older saves used) that no save holds a lock on.
-void RemoveLeftovers(const std::string& prefix) {
+// Whether a name is one this code gives its temporary files: the stem, a dot
+// and the unique ending (six letters or digits), or, with `bare_too`, the
+// stem alone (the name older saves used).
+bool IsTemporaryName(const std::string& name, const std::string& stem, bool bare_too) {
+  if (name == stem) return bare_too;
+  if (name.size() != stem.size() + 1 + kUniqueLength || name.compare(0, stem.size(), stem) != 0 ||
+      name[stem.size()] != '.') {
+    return false;
+  }
+  return std::all_of(
+      name.begin() + static_cast<std::ptrdiff_t>(stem.size() + 1), name.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+      });
+}
+
+// Removes the temporary files of saves that died before their rename: the
+// regular files bearing a temporary name of this prefix that no save holds a
+// lock on. Any other name, however it begins, is not ours.
+void RemoveLeftovers(const std::string& prefix, bool bare_too) {
   const fs::path prefix_path(prefix);
   const fs::path folder = prefix_path.has_parent_path() ? prefix_path.parent_path() : fs::path(".");
   const std::string stem = prefix_path.filename().string();
   std::error_code error;
   fs::directory_iterator it(folder, error);
   for (; !error && it != fs::directory_iterator(); it.increment(error)) {
-    const std::string name = it->path().filename().string();
-    if (name != stem &&
-        (name.size() <= stem.size() + 1 || name.compare(0, stem.size() + 1, stem + ".") != 0)) {
-      continue;
-    }
+    if (!IsTemporaryName(it->path().filename().string(), stem, bare_too)) continue;
     const std::string path = it->path().string();
     // Only regular files are candidates, and looking is no reason for a line.
     RegularFile file;
@@ -101,62 +122,76 @@ void RemoveLeftovers(const std::string& prefix) {
 
 // Where the new file goes, by what bears the name now.
 struct Destination {
-  enum class Kind {
-    kName,           // nothing, or a regular file: the name itself
-    kLinkTarget,     // a symbolic link to a regular file: the file it leads to
-    kSetAsideFirst,  // anything else: moved aside, then the name itself
-  };
-  Kind kind = Kind::kName;
-  std::string path;
+  std::string path;  // what the new file is renamed to
+  // `path` is the regular file a symbolic link under the name leads to.
+  bool through_link = false;
+  // Set: what bears the name is moved aside first, to the name followed by
+  // this and the first free number.
+  const char* aside_ending = nullptr;
 };
 
-Destination Look(const std::string& path) {
-  switch (LookAtName(path)) {
+Destination Look(const std::string& path, NameHolder holder) {
+  switch (holder) {
     case NameHolder::kNothing:
-    case NameHolder::kRegular: return {Destination::Kind::kName, path};
+    case NameHolder::kRegular: return {path};
     case NameHolder::kLinkToRegular: {
       std::error_code error;
       const fs::path real = fs::canonical(path, error);
-      if (!error) return {Destination::Kind::kLinkTarget, real.string()};
+      if (!error) return {real.string(), true};
       break;
     }
     case NameHolder::kOther: break;
   }
-  return {Destination::Kind::kSetAsideFirst, path};
+  return {path, false, kSetAsideEnding};
 }
 
-// Moves what is not a regular file out of the name's way, with one line
-// saying where it went.
-bool SetAside(const std::string& path) {
-  const std::string what = DescribeName(path);
-  const std::string aside = MoveAside(path, path + kSetAsideEnding);
-  if (aside.empty()) return false;
-  Log(LogLevel::kWarning, "files",
-      path + " was " + what + ", not a regular file; it was moved to " + aside +
-          " and the file saved in its place");
-  return true;
+// Why the save's folder could not be made. mkdir says only that something
+// bears a name on the way; what it is says more: a symbolic link to nothing
+// (no such folder) or a file (not a folder).
+int FolderError(const fs::path& folder, int error) {
+  if (error != EEXIST) return error;
+  struct stat info {};
+  if (::stat(folder.c_str(), &info) != 0) return errno;
+  return S_ISDIR(info.st_mode) ? error : ENOTDIR;
 }
 
-}  // namespace
+// The file system, or the rights on the folder, take no new entry there.
+bool FolderRefuses(int error) { return error == EACCES || error == EPERM || error == EROFS; }
 
-bool ReplaceFile(const std::string& path, const std::string& temporary_prefix,
+// The system's words for an errno, in the C locale, whatever the messages'
+// locale is.
+std::string SystemReason(int error) {
+  static const locale_t c_locale = newlocale(LC_ALL_MASK, "C", locale_t{});
+  return c_locale != locale_t{} ? strerror_l(error, c_locale) : strerror(error);
+}
+
+// One try at saving into a destination.
+struct Attempt {
+  bool saved = false;
+  int error = 0;  // of the step that failed, when the system gave one
+  // The destination's folder refused the temporary file or the rename.
+  bool folder_refused = false;
+  // What bore the name, in words, and where it went, when it was moved.
+  std::string what;
+  std::string aside;
+};
+
+Attempt SaveInto(const Destination& destination, const std::string& path,
+                 const std::string& temporary_prefix,
                  const std::function<bool(SaveFile& stream)>& write) {
-  const fs::path folder = fs::path(path).parent_path();
-  std::error_code error;
-  if (!folder.empty()) {
-    fs::create_directories(folder, error);
-    if (error) return false;
-  }
-  const Destination destination = Look(path);
-  const fs::path destination_folder = fs::path(destination.path).parent_path();
+  Attempt attempt;
+  const fs::path folder = fs::path(destination.path).parent_path();
   // Through a link the new file is made beside the link's target, so that
   // its rename stays on one file system.
-  const std::string prefix =
-      destination.kind == Destination::Kind::kLinkTarget
-          ? (destination_folder / fs::path(temporary_prefix).filename()).string()
-          : temporary_prefix;
+  const std::string prefix = destination.through_link
+                                 ? (folder / fs::path(temporary_prefix).filename()).string()
+                                 : temporary_prefix;
   Temporary temporary;
-  if (!CreateTemporary(prefix, temporary)) return false;
+  attempt.error = CreateTemporary(prefix, temporary);
+  if (attempt.error != 0) {
+    attempt.folder_refused = FolderRefuses(attempt.error);
+    return attempt;
+  }
   // The file replaced keeps its permissions.
   struct stat replaced {};
   if (stat(destination.path.c_str(), &replaced) == 0 && S_ISREG(replaced.st_mode)) {
@@ -169,18 +204,77 @@ bool ReplaceFile(const std::string& path, const std::string& temporary_prefix,
     written = stream.Sync() && written;
     written = stream.Close() && written;
   }
+  if (!written) attempt.error = stream.Error();
   // Only now that the new file is complete does anything move.
-  if (written && destination.kind == Destination::Kind::kSetAsideFirst) written = SetAside(path);
+  if (written && destination.aside_ending != nullptr) {
+    attempt.what = DescribeName(path);
+    attempt.aside = MoveAside(path, path + destination.aside_ending);
+    if (attempt.aside.empty()) {
+      attempt.error = errno;
+      written = false;
+    }
+  }
+  std::error_code error;
   if (written) {
     fs::rename(temporary.path, destination.path, error);
-    written = !error;
+    if (error) {
+      attempt.error = error.value();
+      attempt.folder_refused = FolderRefuses(attempt.error);
+      written = false;
+    }
   }
   if (!written) fs::remove(temporary.path, error);
   close(temporary.lock);
-  if (!written) return false;
-  SyncFolder(destination_folder);
-  RemoveLeftovers(prefix);
-  return true;
+  if (!written) return attempt;
+  attempt.saved = true;
+  SyncFolder(folder);
+  // Beside a link's target the bare prefix was never a name of ours.
+  RemoveLeftovers(prefix, !destination.through_link);
+  return attempt;
+}
+
+}  // namespace
+
+std::string SaveResult::Reason() const { return error != 0 ? SystemReason(error) : std::string(); }
+
+SaveResult ReplaceFile(const std::string& path, const std::string& temporary_prefix,
+                       const std::function<bool(SaveFile& stream)>& write) {
+  SaveResult result;
+  const fs::path folder = fs::path(path).parent_path();
+  if (!folder.empty()) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error) {
+      result.error = FolderError(folder, error.value());
+      return result;
+    }
+  }
+  const NameHolder holder = LookAtName(path);
+  result.had_file = holder == NameHolder::kRegular || holder == NameHolder::kLinkToRegular;
+  const Destination destination = Look(path, holder);
+  Attempt attempt = SaveInto(destination, path, temporary_prefix, write);
+  std::string line;
+  if (destination.through_link && attempt.folder_refused) {
+    // The folder the link leads into takes no new file: the save goes beside
+    // the link, which moves aside whole.
+    const std::string reason = SystemReason(attempt.error);
+    attempt = SaveInto({path, false, kLinkAsideEnding}, path, temporary_prefix, write);
+    if (!attempt.aside.empty()) {
+      line = path + " was a symbolic link to " + destination.path +
+             ", whose folder takes no new file (" + reason + "); the link was moved to " +
+             attempt.aside;
+    }
+  } else if (!attempt.aside.empty()) {
+    line = path + " was " + attempt.what + ", not a regular file; it was moved to " + attempt.aside;
+  }
+  result.saved = attempt.saved;
+  if (!result.saved) result.error = attempt.error;
+  // Said once the rename is done, or known to have failed.
+  if (!line.empty()) {
+    Log(LogLevel::kWarning, "files",
+        line + (result.saved ? " and the file saved in its place" : ""));
+  }
+  return result;
 }
 
 }  // namespace ORB

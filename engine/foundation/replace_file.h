@@ -5,21 +5,29 @@
 // the rename survives a power cut.
 //
 // Each save makes a temporary file of its own (created exclusively, never
-// through an existing name or a symbolic link) and holds a lock on it until
-// its rename is done, so two copies of the program saving at once each put a
-// whole file in place and the last rename wins. A successful save removes the
-// temporary files that interrupted saves left behind (those nobody holds).
+// through an existing name or a symbolic link), named the temporary prefix, a
+// dot and six letters or digits, and holds a lock on it until its rename is
+// done, so two copies of the program saving at once each put a whole file in
+// place and the last rename wins. A successful save removes the temporary
+// files that interrupted saves left behind (those nobody holds): only names of
+// exactly that shape, and in the save's own folder the bare prefix older saves
+// used; anything else that begins with the prefix is someone else's and stays.
 //
 // What bears the name decides where the new file goes. Nothing, or a regular
 // file: the name itself. A symbolic link to a regular file: that file (the
 // link's last target), which the new file replaces, made beside it; the link
-// stays, so a save kept elsewhere through a link stays there. Anything else
-// (a folder, a FIFO, a socket, a device, a link to one of those or to
-// nothing) is someone else's: once the new file is complete it is moved
+// stays, so a save kept elsewhere through a link stays there. When that
+// folder takes no new file (a read-only file system, a folder the game has no
+// right to write), the save goes where the game can write: the link is moved
+// aside whole to the name followed by kLinkAsideEnding and the first free
+// number, and the new file takes the name, with one line naming both.
+// Anything else (a folder, a FIFO, a socket, a device, a link to one of those
+// or to nothing) is someone else's: once the new file is complete it is moved
 // aside, unopened and whole, to the name followed by kSetAsideEnding and the
 // first free number ("players.save.not-a-file-1"; a link is moved itself,
 // never its target), with one line saying so, and the new file takes the
-// name. A new file that replaces a regular file keeps its permissions.
+// name. A new file that replaces a regular file, or a link to one, keeps its
+// permissions.
 #include <functional>
 #include <string>
 
@@ -28,14 +36,31 @@
 namespace ORB {
 
 inline constexpr char kSetAsideEnding[] = ".not-a-file-";
+inline constexpr char kLinkAsideEnding[] = ".link-";
+
+// How a save ended.
+struct SaveResult {
+  bool saved = false;
+  // Why not: the errno of the step that failed. 0 after a save, and when the
+  // content could not be made without the system refusing anything.
+  int error = 0;
+  // A regular file, or a link to one, bore the name before; after a failure
+  // it still does, as it was.
+  bool had_file = false;
+
+  explicit operator bool() const { return saved; }
+  // The system's words for `error`, in the C locale ("Read-only file
+  // system"); empty without one.
+  std::string Reason() const;
+};
 
 // Creates the file's folder when missing, lets `write` fill a new temporary
-// file named `temporary_prefix` plus a unique ending, and answers true once
-// it has replaced `path` (or the file a link there leads to). On any failure
-// answers false, removes the temporary file this call made and leaves the old
-// file as it was (something moved aside before a rename that failed stays
-// aside, whole).
-bool ReplaceFile(const std::string& path, const std::string& temporary_prefix,
-                 const std::function<bool(SaveFile& stream)>& write);
+// file named `temporary_prefix` plus a unique ending, and has replaced `path`
+// (or the file a link there leads to) when it answers saved. On any failure
+// it removes the temporary file this call made and leaves the old file as it
+// was (something moved aside before a rename that failed stays aside, whole,
+// and its line says so).
+SaveResult ReplaceFile(const std::string& path, const std::string& temporary_prefix,
+                       const std::function<bool(SaveFile& stream)>& write);
 
 }  // namespace ORB

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <utility>
 
 #include "engine/foundation/regular_file.h"
@@ -13,6 +14,7 @@ namespace ORB {
 SaveFile::~SaveFile() { Close(); }
 
 RegularFile::Status SaveFile::OpenWithMode(const std::string& path, int flags, const char* mode) {
+  error_ = 0;
   RegularFile file;
   const RegularFile::Status status = file.Open(path, flags);
   not_regular_ = status == RegularFile::Status::kNotRegular;
@@ -26,9 +28,11 @@ RegularFile::Status SaveFile::OpenWithMode(const std::string& path, int flags, c
 
 bool SaveFile::Adopt(int descriptor) {
   Close();
+  error_ = 0;
   if (descriptor < 0) return false;
   file_ = fdopen(descriptor, "w+b");
   if (file_ == nullptr) {
+    error_ = errno;
     close(descriptor);
     return false;
   }
@@ -73,8 +77,8 @@ bool SaveFile::Close() {
     failed_ = false;
     return true;
   }
-  const bool closed = std::fclose(file_) == 0;
-  const bool ok = closed && !failed_;
+  if (std::fclose(file_) != 0) FailWithErrno();
+  const bool ok = !failed_;
   file_ = nullptr;
   failed_ = false;
   size_ = 0;
@@ -86,25 +90,26 @@ bool SaveFile::Close() {
 bool SaveFile::Rewind() {
   if (file_ == nullptr) return false;
   if (std::fseek(file_, 0, SEEK_SET) != 0) {
-    failed_ = true;
+    FailWithErrno();
     return false;
   }
   std::clearerr(file_);
   position_ = 0;
   failed_ = false;
+  error_ = 0;
   last_ = LastOp::None;
   return true;
 }
 
 bool SaveFile::Flush() {
   if (file_ == nullptr) return false;
-  if (std::fflush(file_) != 0) failed_ = true;
+  if (std::fflush(file_) != 0) FailWithErrno();
   return !failed_;
 }
 
 bool SaveFile::Sync() {
   if (!Flush()) return false;
-  if (fsync(fileno(file_)) != 0) failed_ = true;
+  if (fsync(fileno(file_)) != 0) FailWithErrno();
   return !failed_;
 }
 
@@ -112,9 +117,14 @@ void SaveFile::SwitchTo(LastOp op) {
   // A stream opened for update must be positioned between a write and a
   // following read (and the other way round).
   if (last_ != LastOp::None && last_ != op) {
-    if (std::fseek(file_, 0, SEEK_CUR) != 0) failed_ = true;
+    if (std::fseek(file_, 0, SEEK_CUR) != 0) FailWithErrno();
   }
   last_ = op;
+}
+
+void SaveFile::FailWithErrno() {
+  if (!failed_ && error_ == 0) error_ = errno;
+  failed_ = true;
 }
 
 void SaveFile::WriteBytes(const void* data, size_t count) {
@@ -122,7 +132,7 @@ void SaveFile::WriteBytes(const void* data, size_t count) {
   SwitchTo(LastOp::Write);
   if (failed_) return;
   if (std::fwrite(data, 1, count, file_) != count) {
-    failed_ = true;
+    FailWithErrno();
     return;
   }
   position_ += count;

@@ -52,6 +52,11 @@ class SaveFile {
   // No read or write has failed since the file was opened.
   bool Good() const { return file_ != nullptr && !failed_; }
   bool Failed() const { return failed_; }
+  // The errno of the first call to the system that failed since the file was
+  // opened (or rewound), kept after Close: why a save could not be written.
+  // 0 when none did, also when the stream failed for a reason of its own (a
+  // string too long, a read past the end).
+  int Error() const { return error_; }
   // Bytes between the current position and the end of the file.
   uint64_t BytesLeft() const { return size_ > position_ ? size_ - position_ : 0; }
   uint64_t Size() const { return size_; }
@@ -67,8 +72,8 @@ class SaveFile {
   // One value of 1, 4 or 8 bytes, stored little-endian. A bool is written as
   // 0 or 1 and read back as "not 0".
   template <typename T>
-    requires std::is_arithmetic_v<T> && (sizeof(T) == 1 || sizeof(T) == 4 || sizeof(T) == 8)
-  void Write(T value) {
+  requires std::is_arithmetic_v<T> &&
+      (sizeof(T) == 1 || sizeof(T) == 4 || sizeof(T) == 8) void Write(T value) {
     if constexpr (std::is_same_v<T, bool>) {
       const unsigned char byte = value ? 1 : 0;
       WriteBytes(&byte, 1);
@@ -82,8 +87,8 @@ class SaveFile {
   // Fills the destination and answers true, or answers false and leaves the
   // destination as it was.
   template <typename T>
-    requires std::is_arithmetic_v<T> && (sizeof(T) == 1 || sizeof(T) == 4 || sizeof(T) == 8)
-  bool Read(T& destination) {
+  requires std::is_arithmetic_v<T> &&
+      (sizeof(T) == 1 || sizeof(T) == 4 || sizeof(T) == 8) bool Read(T& destination) {
     unsigned char bytes[sizeof(T)];
     if (!ReadBytes(bytes, sizeof(T))) return false;
     if constexpr (std::is_same_v<T, bool>) {
@@ -141,9 +146,12 @@ class SaveFile {
   bool TakeOpenedFile();
   bool ReadBytes(void* data, size_t count);
   void SwitchTo(LastOp op);
+  // Marks the stream failed by the system call that just failed.
+  void FailWithErrno();
 
   std::FILE* file_ = nullptr;
   bool failed_ = false;
+  int error_ = 0;
   bool not_regular_ = false;
   uint64_t size_ = 0;
   uint64_t position_ = 0;

@@ -171,8 +171,8 @@ PlayersFileStatus PlayersList::Load(const std::string& folder, const PlayersFile
   return PlayersFileStatus::Loaded;
 }
 
-bool PlayersList::Save(const std::string& folder, bool in_app) const {
-  if (folder.empty()) return false;
+ORB::SaveResult PlayersList::Save(const std::string& folder, bool in_app) const {
+  if (folder.empty()) return {};
   return ORB::ReplaceFile(
       PathIn(folder, kFileName), PathIn(folder, kTemporaryName), [&](ORB::SaveFile& stream) {
         return WriteContent(stream, PlayersFileLayout{.has_max_score = true, .in_app = in_app});

@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/foundation/replace_file.h"
 #include "engine/foundation/save_file.h"
 #include "game/records/game_player.h"
 #include "game/records/players_file_layout.h"
@@ -83,8 +84,9 @@ class PlayersList {
   [[nodiscard]] PlayersFileStatus Load(const std::string& folder,
                                        const PlayersFileOptions& options);
   // Writes the list to "players.save" in the folder (created when missing).
-  // False, with the previous file untouched, when anything fails.
-  [[nodiscard]] bool Save(const std::string& folder, bool in_app) const;
+  // Not saved, with the previous file untouched and the system's reason,
+  // when anything fails.
+  [[nodiscard]] ORB::SaveResult Save(const std::string& folder, bool in_app) const;
 
   // The stream halves of the two. ReadContent answers true only when the
   // whole rest of the stream was read in the given layout.

@@ -66,10 +66,12 @@ bool SaveConfig(const std::string& app_data_folder, const AppSettings& settings)
   std::ostringstream text;
   document.save(text, "", pugi::format_raw | pugi::format_write_bom, pugi::encoding_utf8);
   const std::string bytes = text.str();
-  return ReplaceFile(path.string(), path.string() + ".tmp", [&bytes](SaveFile& stream) {
-    stream.WriteBytes(bytes.data(), bytes.size());
-    return true;
-  });
+  const SaveResult saved =
+      ReplaceFile(path.string(), path.string() + ".tmp", [&bytes](SaveFile& stream) {
+        stream.WriteBytes(bytes.data(), bytes.size());
+        return true;
+      });
+  return saved.saved;
 }
 
 bool LoadConfig(const std::string& app_data_folder, AppSettings& settings) {

@@ -51,6 +51,7 @@
 
 #include "engine/foundation/ad_placements.h"
 #include "engine/foundation/localization.h"
+#include "engine/foundation/save_failure_line.h"
 #include "engine/foundation/store.h"
 #include "framework/animation.h"
 #include "framework/cursor.h"
@@ -359,6 +360,8 @@ class gGame : public ORB::OC_IGP_DELEGATE, public cGameplayHost, public cScreenH
   GG_PLAYER template_;
   // Init has succeeded: what the hub holds may be saved.
   bool started_ = false;
+  // Says once per cause why "players.save" cannot be written.
+  ORB::SaveFailureLine players_save_line_{"game", "the players"};
   GG_PLAYER* current_player_ = nullptr;
   std::vector<const ORB_GF::TrophyRecord*> trophy_queue_;
   const gPackRecord* current_pack_ = nullptr;

@@ -2,7 +2,6 @@
 #include "engine/foundation/SERVICE/engine_slots.h"
 #include "engine/foundation/sound_bank.h"
 #include "engine/foundation/window.h"
-#include "engine/platform/log.h"
 #include "game/shell/hub/game_hub.h"
 #include "game/shell/startup/display_mode.h"
 #include "game/shell/startup/edition_settings.h"
@@ -72,10 +71,9 @@ void gGame::SaveAll() {
   if (!started_) return;
   const std::string folder = SaveFolderForWriting();
   if (folder.empty()) return;
-  if (players_ != nullptr && !players_->Save(folder, game::HasInAppConfig())) {
-    ORB::Log(
-        ORB::LogLevel::kError, "game",
-        "cannot write " + folder + PlayersList::kFileName + "; the players saved before are kept");
+  if (players_ != nullptr) {
+    players_save_line_.Note(folder + PlayersList::kFileName,
+                            players_->Save(folder, game::HasInAppConfig()));
   }
   SaveGameSettings();
 }

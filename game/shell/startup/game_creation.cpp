@@ -30,6 +30,7 @@ void Run(const std::function<void()>& step) {
 bool CreateGame(const std::string& name) {
   ResetGameSettings();
   ResetSaveFolderWarning();
+  ForgetSettingsSaveFailure();
 
   const GameParts& parts = GetGameParts();
   CreateSoundBank();

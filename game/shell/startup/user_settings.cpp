@@ -12,6 +12,7 @@
 
 #include "engine/foundation/regular_file.h"
 #include "engine/foundation/replace_file.h"
+#include "engine/foundation/save_failure_line.h"
 #include "engine/platform/log.h"
 #include "game/records/players_file_layout.h"
 #include "game/shell/startup/game_settings.h"
@@ -23,6 +24,12 @@ namespace {
 
 // Far more than the two values the file holds.
 constexpr uint64_t kMaxUserSettingsBytes = 64 * 1024;
+
+// Says once per cause why the file cannot be written.
+ORB::SaveFailureLine& SettingsSaveLine() {
+  static ORB::SaveFailureLine line("game", "the settings");
+  return line;
+}
 
 }  // namespace
 
@@ -79,15 +86,15 @@ bool SaveGameSettings() {
   const std::string bytes = text.str();
 
   const std::string path = folder + kUserSettingsFile;
-  const bool saved = ORB::ReplaceFile(path, path + ".tmp", [&bytes](ORB::SaveFile& stream) {
-    stream.WriteBytes(bytes.data(), bytes.size());
-    return stream.Good();
-  });
-  if (!saved) {
-    ORB::Log(ORB::LogLevel::kError, "game",
-             "cannot write " + path + "; the settings saved before are kept");
-  }
-  return saved;
+  const ORB::SaveResult saved =
+      ORB::ReplaceFile(path, path + ".tmp", [&bytes](ORB::SaveFile& stream) {
+        stream.WriteBytes(bytes.data(), bytes.size());
+        return stream.Good();
+      });
+  SettingsSaveLine().Note(path, saved);
+  return saved.saved;
 }
+
+void ForgetSettingsSaveFailure() { SettingsSaveLine().Forget(); }
 
 }  // namespace game

@@ -25,8 +25,13 @@ inline constexpr const char* kUserSettingsFile = "game.xml";
 bool LoadGameSettings(const std::string& name);
 
 // Writes save folder + "game.xml" with the fullscreen switch and version
-// 65792. False, with the previous file intact and an error line, when it
-// cannot be written; false without writing when there is no save folder.
+// 65792. False, with the previous file intact, when it cannot be written: an
+// error line gives the system's reason, once for each cause in a row (see
+// save_failure_line.h). False without writing when there is no save folder.
 bool SaveGameSettings();
+
+// The next failed save of the settings is reported whatever the last one
+// was (CreateGame starts a new game's life).
+void ForgetSettingsSaveFailure();
 
 }  // namespace game

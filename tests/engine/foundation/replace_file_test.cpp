@@ -1,7 +1,9 @@
 // Replacing a file through a temporary file of its own: two processes saving
 // at once, a symbolic link where an older save put its temporary file, the
-// leftovers of interrupted saves, and names that are not a regular file,
-// which a save moves aside or, for a link to a file, saves through.
+// leftovers of interrupted saves (and the names that only look like them),
+// and names that are not a regular file, which a save moves aside or, for a
+// link to a file, saves through, unless the link leads into a folder that
+// takes no new file.
 #include "engine/foundation/replace_file.h"
 
 #include <fcntl.h>
@@ -12,13 +14,16 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "support/log_capture.h"
 #include "support/not_a_file.h"
 #include "support/read_file.h"
 #include "support/temp_folder.h"
+#include "support/unwritable_folder.h"
 
 namespace ORB {
 namespace {
@@ -32,7 +37,7 @@ std::string Text(const std::string& path) {
 }
 
 // A whole file is 4096 copies of one letter; anything else is torn.
-bool WriteWhole(const std::string& path, char letter) {
+SaveResult WriteWhole(const std::string& path, char letter) {
   return ReplaceFile(path, path + ".tmp", [letter](SaveFile& stream) {
     const std::string text(4096, letter);
     stream.WriteBytes(text.data(), text.size());
@@ -106,20 +111,40 @@ TEST(ReplaceFileTest, ALinkWhereTheTemporaryFileUsedToGoIsNeverWrittenThrough) {
 
 TEST(ReplaceFileTest, ASaveRemovesLeftoversNobodyHolds) {
   TempFolder folder;
-  const std::string path = folder / "config.xml";
-  WriteText(path + ".tmp", "an older program's interrupted save");
-  WriteText(path + ".tmp.AbC123", "an interrupted save");
-  WriteText(path + ".tmp.InUse1", "a save in progress in another copy");
-  WriteText(folder / "config.xml.tmpfile", "not a temporary file of ours");
-  const int held = open((path + ".tmp.InUse1").c_str(), O_RDONLY | O_CLOEXEC);
+  TempFolder synced;
+  const std::string config = folder / "config.xml";
+  // A save through a link makes its temporary files beside the linked file.
+  const std::string players = folder / "players.save";
+  WriteText(synced / "linked.save", "the players");
+  std::filesystem::create_symlink(synced / "linked.save", players);
+  const struct {
+    std::string path;
+    const char* what;
+    bool removed;
+  } kEntries[] = {
+      {config + ".tmp", "an older program's interrupted save", true},
+      {config + ".tmp.AbC123", "an interrupted save", true},
+      {config + ".tmp.InUse1", "a save in progress in another copy", false},
+      {folder / "config.xml.tmpfile", "not a temporary name", false},
+      {config + ".tmp.bak", "someone's backup", false},
+      {config + ".tmp.old", "someone's old copy", false},
+      {config + ".tmp.AbC1234", "a character too many", false},
+      {config + ".tmp.AbC-1", "not only letters and digits", false},
+      {synced / "players.save.tmp.Zz9Yy8", "an interrupted save through the link", true},
+      {synced / "players.save.tmp.notes", "someone's notes beside the linked file", false},
+      {synced / "players.save.tmp", "a name the game never used there", false},
+  };
+  for (const auto& entry : kEntries) WriteText(entry.path, entry.what);
+  const int held = open((config + ".tmp.InUse1").c_str(), O_RDONLY | O_CLOEXEC);
   ASSERT_GE(held, 0);
   ASSERT_EQ(flock(held, LOCK_EX), 0);
 
-  ASSERT_TRUE(WriteWhole(path, 'x'));
-  EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
-  EXPECT_FALSE(std::filesystem::exists(path + ".tmp.AbC123"));
-  EXPECT_TRUE(std::filesystem::exists(path + ".tmp.InUse1"));
-  EXPECT_TRUE(std::filesystem::exists(folder / "config.xml.tmpfile"));
+  ASSERT_TRUE(WriteWhole(config, 'x'));
+  ASSERT_TRUE(WriteWhole(players, 'y'));
+  for (const auto& entry : kEntries) {
+    EXPECT_EQ(std::filesystem::exists(entry.path), !entry.removed) << entry.what;
+  }
+  EXPECT_TRUE(IsWhole(Text(synced / "linked.save")));
   close(held);
 }
 
@@ -136,10 +161,15 @@ TEST(ReplaceFileTest, WhatIsMovedAsideTakesAFreeNameAndALinkedFileKeepsItsMode) 
   const test_support::NameKind& dir = test_support::kNameKinds[0];
   ASSERT_TRUE(dir.make(path, elsewhere.Path()));
   std::filesystem::create_directory(path + kSetAsideEnding + "1");
+  test_support::LogCapture log;
   ASSERT_TRUE(WriteWhole(path, 'a'));
   EXPECT_TRUE(std::filesystem::is_empty(path + kSetAsideEnding + "1")) << "what was there stays";
   EXPECT_TRUE(dir.kept(path + kSetAsideEnding + "2", elsewhere.Path()));
   EXPECT_TRUE(IsWhole(Text(path)));
+  const std::string moved = path + " was a folder, not a regular file; it was moved to " + path +
+                            kSetAsideEnding + "2 and the file saved in its place";
+  EXPECT_EQ(log.Lines(), std::vector<std::string>{"files: warning: " + moved});
+  log.Clear();
 
   const std::string linked = folder / "game.xml";
   const test_support::NameKind& link = test_support::kNameKinds[6];
@@ -154,6 +184,46 @@ TEST(ReplaceFileTest, WhatIsMovedAsideTakesAFreeNameAndALinkedFileKeepsItsMode) 
   EXPECT_EQ(info.st_mode & 0777, 0644u);
   EXPECT_EQ(Entries(elsewhere.Path()), std::vector<std::string>{"linked.save"})
       << "no temporary file";
+  EXPECT_TRUE(log.Lines().empty()) << testing::PrintToString(log.Lines());
+}
+
+// A link into a folder the game cannot write (a read-only file system, a
+// folder of another user's): the save still lands, as a regular file under
+// the name, and the link is kept whole beside it.
+TEST(ReplaceFileTest, ALinkIntoAFolderThatTakesNoNewFileIsMovedAsideAndTheFileSavedInItsPlace) {
+  TempFolder folder;
+  TempFolder elsewhere;
+  const std::string path = folder / "players.save";
+  const test_support::NameKind& link = test_support::kNameKinds[6];
+  ASSERT_TRUE(link.leads_to_file);
+  ASSERT_TRUE(link.make(path, elsewhere.Path()));
+  const std::string target = std::filesystem::canonical(elsewhere / "linked.save").string();
+  test_support::UnwritableFolder locked(elsewhere.Path());
+  if (locked.Refusal() == 0) GTEST_SKIP() << locked.Why();
+
+  test_support::LogCapture log;
+  ASSERT_TRUE(WriteWhole(path, 'a'));
+  EXPECT_FALSE(std::filesystem::is_symlink(path));
+  EXPECT_TRUE(IsWhole(Text(path)));
+  EXPECT_TRUE(link.kept(path + kLinkAsideEnding + "1", elsewhere.Path())) << "the link, whole";
+  EXPECT_EQ(Text(target), test_support::kLinkedText) << "what it leads to, untouched";
+  struct stat info {};
+  ASSERT_EQ(stat(path.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0644u) << "the linked file's permissions";
+  EXPECT_EQ(log.Lines(), std::vector<std::string>{
+                             "files: warning: " + path + " was a symbolic link to " + target +
+                             ", whose folder takes no new file (" +
+                             std::strerror(locked.Refusal()) + "); the link was moved to " + path +
+                             kLinkAsideEnding + "1 and the file saved in its place"});
+
+  // The next save replaces that file, quietly.
+  log.Clear();
+  ASSERT_TRUE(WriteWhole(path, 'b'));
+  EXPECT_TRUE(IsWhole(Text(path)));
+  EXPECT_TRUE(log.Lines().empty()) << testing::PrintToString(log.Lines());
+  EXPECT_EQ(Entries(folder.Path()),
+            (std::vector<std::string>{"players.save",
+                                      std::string("players.save") + kLinkAsideEnding + "1"}));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -464,18 +465,21 @@ TEST_F(PlayersListTest, AFailedSaveAnswersFalseAndLeavesTheOldFile) {
     struct rlimit none = files;
     none.rlim_cur = static_cast<rlim_t>(lowest_free);
     ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &none), 0);
-    const bool saved_without_descriptors = list.Save(folder_.PathWithSlash(), false);
+    const ORB::SaveResult without_descriptors = list.Save(folder_.PathWithSlash(), false);
     setrlimit(RLIMIT_NOFILE, &files);
-    EXPECT_FALSE(saved_without_descriptors);
+    EXPECT_FALSE(without_descriptors);
+    EXPECT_EQ(without_descriptors.error, EMFILE) << "the system's reason";
   }
   EXPECT_EQ(folder_.Read(kFile), saved);
   EXPECT_TRUE(std::filesystem::is_directory(folder_.File(PlayersList::kTemporaryName)));
   std::filesystem::remove(folder_.File(PlayersList::kTemporaryName));
 
   // The disk takes only a few bytes.
-  const bool saved_small = test_support::WithFileSizeLimit(
+  const ORB::SaveResult small = test_support::WithFileSizeLimit(
       20, [&] { return list.Save(folder_.PathWithSlash(), false); });
-  EXPECT_FALSE(saved_small);
+  EXPECT_FALSE(small);
+  EXPECT_EQ(small.error, EFBIG);
+  EXPECT_TRUE(small.had_file);
   EXPECT_EQ(folder_.Read(kFile), saved);
   EXPECT_FALSE(folder_.Exists(PlayersList::kTemporaryName));
 
@@ -488,7 +492,10 @@ TEST_F(PlayersListTest, AFailedSaveAnswersFalseAndLeavesTheOldFile) {
   EXPECT_TRUE(std::filesystem::is_directory(other.File(kFile) + ORB::kSetAsideEnding + "1"));
 
   // The save folder is a file.
-  EXPECT_FALSE(list.Save(folder_.File(kFile) + "/", false));
+  const ORB::SaveResult in_a_file = list.Save(folder_.File(kFile) + "/", false);
+  EXPECT_FALSE(in_a_file);
+  EXPECT_EQ(in_a_file.error, ENOTDIR);
+  EXPECT_FALSE(in_a_file.had_file);
   EXPECT_EQ(folder_.Read(kFile), saved);
 }
 

@@ -1,8 +1,8 @@
 // The hub's start-up on the small resources folder: everything it reads, the
 // default player, each file whose absence stops the start with one line
 // naming it, the players file (corrupt, unreadable, from before a pack was
-// added, saved and read back), what SaveAll writes, and the save names taken
-// by something that is not a file.
+// added, saved and read back), what SaveAll writes and what it says when it
+// cannot, and the save names taken by something that is not a file.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -337,6 +337,24 @@ TEST_F(HubTest, WhatIsNotAFileUnderASaveNameIsMovedAsideAndALinkToAFileIsSavedTh
       }
     }
   }
+}
+
+TEST_F(HubTest, ASaveThatCannotBeWrittenSaysWhyOncePerCause) {
+  ASSERT_TRUE(Start());
+  ASSERT_NE(Hub().CreatePlayer(L"Anna"), nullptr);
+  // Where the save folder goes, a link to nothing: nothing was saved yet.
+  const std::string folder = SaveFolder().substr(0, SaveFolder().size() - 1);
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(std::filesystem::path(folder).parent_path());
+  std::filesystem::create_symlink(home_.Folder() / "gone", folder);
+  const std::string players = "game: error: cannot write " + SaveFolder() + "players.save (";
+  const std::string settings = "game: error: cannot write " + SaveFolder() + "game.xml (";
+  test_support::LogCapture log;
+  Hub().SaveAll();
+  Hub().SaveAll();
+  EXPECT_EQ(log.Lines(), (std::vector<std::string>{
+                             players + "No such file or directory); the players are not saved",
+                             settings + "No such file or directory); the settings are not saved"}));
 }
 
 TEST_F(HubTest, WithoutAUserSettingsFileThePlayersFileIsReadWithoutAVersion) {

@@ -1,13 +1,15 @@
 // The user's "game.xml" in the save folder: the defaults without one, the
 // version and byte-order mark of every save, old and unreadable files, a
-// failed write that keeps the old file, and a home without an
-// application-data folder.
+// failed write that keeps the old file and says why once per cause, and a
+// home without an application-data folder.
 #include "game/shell/startup/user_settings.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "game/shell/game_shell_fixture.h"
 #include "game/shell/startup/game_creation.h"
@@ -18,6 +20,7 @@
 #include "support/log_capture.h"
 #include "support/read_file.h"
 #include "support/temp_home.h"
+#include "support/unwritable_folder.h"
 
 namespace game {
 namespace {
@@ -120,16 +123,55 @@ TEST_F(GameShellTest, AFailedWriteKeepsTheOldFileAndIsReported) {
   ASSERT_TRUE(SaveGameSettings());
   SetFullscreen(true);
 
-  // The disk takes only a few bytes.
+  // The disk takes only a few bytes, then the folder takes no new file: the
+  // old file stays, and each cause is said once, with the system's reason,
+  // for as long as it lasts; after a save that worked, once more.
   test_support::LogCapture log;
-  const bool saved = test_support::WithFileSizeLimit(20, [] { return SaveGameSettings(); });
-  EXPECT_FALSE(saved);
+  const auto small_disk = [] {
+    return test_support::WithFileSizeLimit(20, [] { return SaveGameSettings(); });
+  };
+  int refusal = 0;
+  const auto unwritable_folder = [this, &refusal] {
+    const test_support::UnwritableFolder locked(SaveFolder());
+    refusal = locked.Refusal();
+    return SaveGameSettings();
+  };
+  const std::string cannot = "game: error: cannot write " + SaveFolder() + "game.xml (";
+  const std::string kept = "); the settings saved before are kept";
+  EXPECT_FALSE(small_disk());
+  EXPECT_FALSE(small_disk());
+  EXPECT_FALSE(unwritable_folder());
+  EXPECT_FALSE(unwritable_folder());
   EXPECT_EQ(ReadText(SaveFolder() + "game.xml"), kSaved) << "the old file, whole";
-  ASSERT_EQ(log.Lines().size(), 1u);
-  EXPECT_EQ(log.Lines()[0], "game: error: cannot write " + SaveFolder() +
-                                "game.xml; the settings saved before are kept");
   for (const auto& entry : std::filesystem::directory_iterator(SaveFolder())) {
     EXPECT_EQ(entry.path().filename(), "game.xml") << "no temporary file left";
+  }
+  ASSERT_TRUE(SaveGameSettings());
+  EXPECT_FALSE(small_disk());
+  std::vector<std::string> said = {cannot + "File too large" + kept};
+  if (refusal != 0) said.push_back(cannot + std::strerror(refusal) + kept);
+  said.push_back(cannot + "File too large" + kept);
+  EXPECT_EQ(log.Lines(), said);
+
+  // With no file saved before the line says that nothing is kept: the save
+  // folder a link to nothing, the application-data folder a file.
+  const std::string folder = SaveFolder().substr(0, SaveFolder().size() - 1);
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_symlink(home_.Folder() / "gone", folder);
+  log.Clear();
+  EXPECT_FALSE(SaveGameSettings());
+  std::filesystem::remove(folder);
+  {
+    test_support::WriteText(home_.Folder() / "a file", "");
+    const test_support::ScopedEnvironment data("XDG_DATA_HOME", home_.Folder() / "a file");
+    EXPECT_FALSE(SaveGameSettings());
+    EXPECT_FALSE(SaveGameSettings());
+    EXPECT_EQ(log.Lines(),
+              (std::vector<std::string>{
+                  cannot + "No such file or directory); the settings are not saved",
+                  "game: error: cannot write " + home_.Folder() / "a file" +
+                      "/Fixture Works/HarvelstonePyndlex/game.xml (Not a directory); the "
+                      "settings are not saved"}));
   }
 
   // The file's place is taken by a folder: no failure, the folder is moved
