@@ -2,8 +2,9 @@
 // with coins (enough, exactly enough, too few, a used-up ladder, an endless
 // offer, one that would give nothing now), never with coins where an in-app
 // file is configured, every offer bought from every screen that opens the
-// shop (the coins every open window shows after each), the controls its
-// "pair"s map, what each card shows, and what its closing resumes.
+// shop (the coins every open window shows after each), a click on a card
+// called off by a window coming in front, the controls its "pair"s map,
+// what each card shows, and what its closing resumes.
 #include "game/shell/screens/shop_window.h"
 
 #include <gtest/gtest.h>
@@ -245,8 +246,27 @@ TEST_F(ShopTest, APlayerBuysWithTheCardsButtonAndOnlyWithIt) {
   const ORB::Point title = CentreOf(*refill.GetGuiRoot().FindById(gPages_Shop_Item::kTitleId));
   ClickAt(title);
   EXPECT_EQ(Coins(), 100u) << "a click on the card is no purchase";
+  // A trophy's award comes in front of the shop between the press on Buy and
+  // its release: the click is off, and Buy is not left pressed for a later
+  // release.
+  const auto& button = *refill.FindWidget<ORB::OC_GUI_BUTTON5>(gPages_Shop_Item::kBuyId);
+  input_.Move(buy.x - 3, buy.y);
+  input_.Move(buy.x, buy.y);
+  Hub().AwardTrophy(std::string("tr_stars_1"));  // shows at the next frame
+  const uint32_t coins = Coins();                // with the trophy's bonus
+  input_.Press();
+  ASSERT_TRUE(IsOpen("Trophy_Get")) << "the trophy shows before the release";
+  ASSERT_TRUE(button.IsPressed());
+  input_.Release();
+  EXPECT_EQ(Coins(), coins) << "no purchase";
+  EXPECT_FALSE(button.IsPressed());
+  EXPECT_NE(button.GetState(), ORB::OC_GUI_BUTTON5::kPressed);
+  Windows().CloseWindow("Trophy_Get", true);
+  Frames(3);
+  ASSERT_FALSE(IsOpen("Trophy_Get"));
+  Coins() = 100;
   ClickAt(buy);
-  EXPECT_EQ(Coins(), 0u);
+  EXPECT_EQ(Coins(), 0u) << "a click of its own buys";
   EXPECT_EQ(player_->GetHealth().GetCount(), player_->GetHealth().GetMaximum());
   EXPECT_TRUE(IsOpen("Shop"));
   // The close button.
