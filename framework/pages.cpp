@@ -221,6 +221,11 @@ int32_t gPages::OnMouseMove() {
   return 0;
 }
 
+void gPages::DropPress() {
+  pressed_item_ = nullptr;
+  SendToAll(m::kDropPress);
+}
+
 void gPages::LoadResources() {
   SendToAll(m::kLoadResources);
   Layout();

@@ -68,6 +68,9 @@ class gPages {
   virtual int32_t OnMouseDown(int32_t button);
   // Every item is told; 0.
   virtual int32_t OnMouseMove();
+  // The press an item holds is forgotten, by the grid and by every item
+  // (G_PAGES_ITEM::DropPress): a later release clicks nothing.
+  void DropPress();
   // Reads the grid file of that name from the engine's repository; false
   // when it cannot be had.
   virtual bool Load(const std::string& file);

@@ -30,6 +30,7 @@ int32_t G_PAGES_ITEM::Handle(int32_t msg, float a, float b, float, void* data) {
     case m::kLoadResources: LoadResources(); return 1;
     case m::kReleaseResources: ReleaseResources(); return 1;
     case m::kRefresh: Refresh(); return 1;
+    case m::kDropPress: DropPress(); return 0;
     default: return 0;
   }
 }

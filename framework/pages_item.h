@@ -27,6 +27,7 @@ constexpr int32_t kMouseMove = 49;      // answers OnMouseMove's answer
 constexpr int32_t kLoadResources = 50;  // answers 1
 constexpr int32_t kReleaseResources = 51;  // answers 1
 constexpr int32_t kRefresh = 56;           // answers 1
+constexpr int32_t kDropPress = 57;         // DropPress; answers 0
 }  // namespace page_message
 
 class G_PAGES_ITEM : public ORB::OC_BASE {
@@ -49,6 +50,9 @@ class G_PAGES_ITEM : public ORB::OC_BASE {
   virtual int32_t OnMouseDown(int32_t /*button*/) { return 0; }
   virtual int32_t OnMouseMove() { return 0; }
   virtual int32_t Refresh() { return 0; }
+  // Forget a press the item holds (its pressed look goes, and a later
+  // release clicks nothing): its window's click was called off.
+  virtual void DropPress() {}
 
   // Whether the point (screen pixels) lies on the item: its rectangle of
   // GetWidth x GetHeight centred on its position, less the hit inset,

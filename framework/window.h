@@ -161,8 +161,10 @@ class G_WINDOW {
   virtual int32_t HandleMouseMove();
   // The widgets forget the press they hold (their pressed looks go, and a
   // later release clicks nothing); the manager calls it for the release of
-  // a press the window took when that release clicks nothing there.
-  void DropPress() { root_->DropPresses(); }
+  // a press the window took when that release clicks nothing there. A
+  // window whose input reaches more than its widget tree (a paged grid's
+  // items) drops their presses too, and calls this.
+  virtual void DropPress() { root_->DropPresses(); }
   // Once a frame: kWindowClosed once the window has finished closing,
   // else the bots, the widgets' per-frame pass and OnUpdate run, and
   // kWindowRunning (kWindowClosed when that closed it).

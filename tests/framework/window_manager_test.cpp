@@ -358,6 +358,16 @@ TEST_F(WindowManagerTest, APressAndItsReleaseAreOneWindowsClick) {
   input.Idle(1);
   input.Click(512, 484);
   EXPECT_EQ(back->events, (std::vector<int32_t>{3, 7})) << "a click of its own";
+  input.Press();  // Back's button; Back starts closing before the release
+  manager_->CloseWindow("Back", false);
+  input.Release();
+  EXPECT_EQ(back->events, (std::vector<int32_t>{3, 7})) << "swallowed while Back closes";
+  EXPECT_FALSE(button->IsPressed()) << "nor may a later release click it";
+  ASSERT_FALSE(back->IsOpen());
+  manager_->OpenWindow("Back", false);
+  input.Idle(1);
+  input.Click(512, 484);
+  EXPECT_EQ(back->events, (std::vector<int32_t>{3, 7, 7})) << "open again, a click of its own";
   input.Move(512, 384);
   manager_->OpenWindow("Fading", false);
   input.Press();  // swallowed while Fading fades in
@@ -373,7 +383,7 @@ TEST_F(WindowManagerTest, APressAndItsReleaseAreOneWindowsClick) {
   input.Click(512, 384);
   EXPECT_TRUE(gone->IsOpen() && gone->IsAnimating()) << "still closing";
   EXPECT_TRUE(gone->events.empty()) << "a closing window takes no click";
-  EXPECT_EQ(back->events.size(), 2u);
+  EXPECT_EQ(back->events.size(), 3u);
 }
 
 TEST_F(WindowManagerTest, AKeysReleaseGoesToTheWindowsOpenAtItsPressThatTakeInput) {

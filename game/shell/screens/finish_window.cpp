@@ -54,8 +54,18 @@ void GG_WINDOW_FINISH::ShowResults(const LevelResult& result) {
            level != nullptr ? ORB_GF::FormatTime(level->GetBestTime()) : std::wstring());
   SetLabel(kLevelNumberId,
            std::to_wstring(level != nullptr ? level->GetIndex() + 1 : result.level_id));
+  ShowScore();
+}
+
+void GG_WINDOW_FINISH::ShowScore() {
+  cScreenHost* hub = GetScreenHost();
+  const GG_PLAYER* player = hub != nullptr ? hub->GetCurrentPlayer() : nullptr;
   SetLabel(kScoreId, player != nullptr ? player->GetStatistics().GetScoreText() : std::wstring());
 }
+
+// A purchase made while the window stands (the shop behind a heart's
+// question) spends coins: the score shows what is left.
+void GG_WINDOW_FINISH::Refresh() { ShowScore(); }
 
 ORB::Vector2 GG_WINDOW_FINISH::StarPosition(size_t i) const {
   const ORB::Vector2 window = GetLiveTransform().GetPositionV2();

@@ -21,6 +21,8 @@
 //   4 the time ("01:05"), 5 the hints used, 6 the errors, 7 the level's
 //   coins, 8 the player's best time of the level, 9 the level's number (its
 //   place in the pack from 1), 10 the player's score. Numbers show in full.
+//   The score is written again at every refresh: a purchase made while the
+//   window stands (the shop offered when no heart is left) spends coins.
 //
 // "settings" (each optional):
 //   star_sprite  a sprite description (framework/sprite.h: FILE, HOT_SPOT,
@@ -122,10 +124,13 @@ class GG_WINDOW_FINISH : public gHostedScreen, public ORB_GF::G_WINDOW, public c
   void OnReleaseResources() override;
   void OnDraw() override;
   void OnUpdate() override;
+  // The player's score again (after a purchase or a trophy's bonus).
+  void Refresh() override;
   void OnGuiEvent(int32_t widget_id) override;
 
  private:
   void SetLabel(int32_t id, const std::wstring& text);
+  void ShowScore();
   void LayStars();
   void Next();
   static void RestartAnswered(void* self, int32_t answer);

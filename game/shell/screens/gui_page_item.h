@@ -18,7 +18,9 @@
 // a release that clicks one (code 8) the item takes (TakesClick: any, unless
 // its class says otherwise), are taken (kEventSwallowed), so the grid reports
 // the release as a click on the item; ClickedWidget() then says which widget
-// it was. Everything else is left to what lies behind.
+// it was. Everything else is left to what lies behind. A press the window
+// drops (a modal window came in front before its release) leaves every
+// widget of the tree unpressed.
 #include <cstdint>
 
 #include <pugixml.hpp>
@@ -42,6 +44,8 @@ class gGuiPageItem : public ORB_GF::G_PAGES_ITEM {
   int32_t OnMouseDown(int32_t button) override;
   int32_t OnMouseUp(int32_t button) override;
   int32_t OnMouseMove() override;
+  // Every widget of the tree forgets its press.
+  void DropPress() override { root_.DropPresses(); }
 
   ORB::OC_GUI_ROOT& GetGuiRoot() { return root_; }
   const ORB::OC_GUI_ROOT& GetGuiRoot() const { return root_; }

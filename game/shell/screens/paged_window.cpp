@@ -74,6 +74,11 @@ int32_t GG_WINDOW_PAGED::HandleMouseMove() {
   return G_WINDOW::HandleMouseMove();
 }
 
+void GG_WINDOW_PAGED::DropPress() {
+  grid_->DropPress();
+  G_WINDOW::DropPress();
+}
+
 void GG_WINDOW_PAGED::NextPage() {
   grid_->NextPage();
   if (markers_) markers_->SetCurrent(static_cast<uint32_t>(grid_->GetTargetPage()));

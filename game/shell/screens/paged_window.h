@@ -37,7 +37,8 @@
 // - Presses and releases reach the grid before the window's widgets (a press
 //   or click the grid takes goes no further); a window still moving hands
 //   nothing to its grid. The grid's items are told every pointer move (their
-//   hover looks).
+//   hover looks). A press the window drops (G_WINDOW::DropPress) is dropped
+//   by the grid and by every item's widgets as well as by the window's.
 // - The grid's and the markers' pictures are loaded and given back with the
 //   window's resources. The window draws the grid and then the markers after
 //   its widgets.
@@ -82,6 +83,8 @@ class GG_WINDOW_PAGED : public ORB_GF::G_WINDOW {
   int32_t HandleMouseDown(int32_t button) override;
   int32_t HandleMouseUp(int32_t button) override;
   int32_t HandleMouseMove() override;
+  // The grid and each item's widgets forget their presses too.
+  void DropPress() override;
 
   // Turns the page (grid, markers and page buttons together).
   void NextPage();

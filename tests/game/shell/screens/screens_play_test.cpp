@@ -3,7 +3,7 @@
 // restart and the level list), the in-game menu (resume, restart and leave,
 // what each costs), the confirm dialog with a line of its own and the top
 // panel with the level's time and name; and a double click on any window's
-// button that starts a level, which never reaches that level.
+// button that starts or resumes a level, which never reaches that level.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -358,8 +358,9 @@ TEST_F(ScreensPlayTest, TheExtendedConfirmDrawsItsLineWithItsFont) {
 }
 
 // The same, with levels that cover the whole screen (a checkerboard of 16 x
-// 12 cells of 64 pixels), so a cell lies under every button, and with the
-// question a lost level asks.
+// 12 cells of 64 pixels), so a cell lies under every button, with the
+// question a lost level asks, and with an in-game menu that takes a moment
+// to fade away.
 class ScreensDoubleClickTest : public ScreensPlayTest {
  protected:
   void SetUp() override {
@@ -389,6 +390,10 @@ class ScreensDoubleClickTest : public ScreensPlayTest {
       scenes.document_element().append_child("scene").append_attribute("file") =
           ("data/share/main/windows " + question + ".xml").c_str();
     });
+    EditResource("data/share/main/windows/GP_Menu.xml", [](pugi::xml_document& window) {
+      window.document_element().attribute("_typeClose") = "SH_FADE";
+      window.document_element().append_attribute("_timeHide") = "0.3";
+    });
     ASSERT_NO_FATAL_FAILURE(StartPlay());
   }
 
@@ -400,16 +405,22 @@ class ScreensDoubleClickTest : public ScreensPlayTest {
   }
 };
 
-TEST_F(ScreensDoubleClickTest, TheSecondClickOnAButtonThatStartedALevelChangesNothingInIt) {
+TEST_F(ScreensDoubleClickTest, TheSecondClickOnAButtonThatStartsOrResumesALevelChangesNothingInIt) {
   anna_->FindLevel(1, 2)->SetLock(false);
   const auto finished = [&] {
     Play(1, 1);
     Win(0);
     Settle();
   };
+  const auto menu = [&] {
+    Hub().PauseLevel();
+    Windows().OpenWindow("GP_Menu", false);
+    Settle(2);
+  };
   const struct {
     const char* road;
     std::function<void()> before, click;  // the click starts the level
+    bool starts = true;                   // or resumes it
   } roads[] = {
       {"the lost level's question",
        [&] {
@@ -445,6 +456,25 @@ TEST_F(ScreensDoubleClickTest, TheSecondClickOnAButtonThatStartedALevelChangesNo
          Settle();
        },
        [&] { ClickItem(*Find<GG_WINDOW_LEVEL>("Levels")->LevelGrid().LevelItem(0)); }},
+      // The second press comes while the menu fades away over the level.
+      {"resume in the in-game menu",
+       [&] {
+         Play(1, 1);
+         menu();
+       },
+       [&] { ClickWidget("GP_Menu", GG_WINDOW_GAME_MENU::kResumeId); }, false},
+      // A drag on the board that the menu cut: its release came while the
+      // level was paused, and no release of a press the level did not take
+      // may end it.
+      {"resume after a drag the menu cut",
+       [&] {
+         Play(1, 1);
+         input_.Move(32, 32);
+         input_.Press();
+         menu();
+         input_.Release();
+       },
+       [&] { ClickWidget("GP_Menu", GG_WINDOW_GAME_MENU::kResumeId); }, false},
   };
   for (const auto& road : roads) {
     SCOPED_TRACE(road.road);
@@ -452,8 +482,13 @@ TEST_F(ScreensDoubleClickTest, TheSecondClickOnAButtonThatStartedALevelChangesNo
     road.before();
     const size_t loads = gameplay_->loads.size();
     road.click();
-    for (int32_t i = 0; i < 20 && gameplay_->loads.size() == loads; ++i) Settle(1);
-    ASSERT_EQ(gameplay_->loads.size(), loads + 1) << "the click started the level";
+    if (road.starts) {
+      for (int32_t i = 0; i < 20 && gameplay_->loads.size() == loads; ++i) Settle(1);
+      ASSERT_EQ(gameplay_->loads.size(), loads + 1) << "the click started the level";
+    } else {
+      ASSERT_FALSE(gameplay_->IsPaused()) << "the click resumed the level";
+      ASSERT_TRUE(IsOpen("GP_Menu")) << "the menu is fading away";
+    }
     const auto started = Look();
     input_.Press();  // the double click's second press, a frame later, where the first was
     input_.Release();

@@ -2,8 +2,9 @@
 // with coins (enough, exactly enough, too few, a used-up ladder, an endless
 // offer, one that would give nothing now), never with coins where an in-app
 // file is configured, every offer bought from every screen that opens the
-// shop, the controls its "pair"s map, what each card shows, and what its
-// closing resumes.
+// shop (the coins every open window shows after each), a click on a card
+// called off by a window coming in front, the controls its "pair"s map,
+// what each card shows, and what its closing resumes.
 #include "game/shell/screens/shop_window.h"
 
 #include <gtest/gtest.h>
@@ -11,11 +12,15 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/gui/gui_button5.h"
 #include "engine/gui/gui_image.h"
 #include "engine/gui/gui_wide_label.h"
+#include "game/play/element.h"
+#include "game/shell/screens/finish_window.h"
+#include "game/shell/screens/sunime_window.h"
 #include "game/shell/shipped_hub_fixture.h"
 #include "support/log_capture.h"
 #include "support/window_kit.h"
@@ -79,6 +84,36 @@ class ShopTest : public ShippedHubTest {
   static bool BuyEnabled(const gPages_Shop_Item& card) {
     const auto* buy = card.FindWidget<ORB::OC_GUI_BUTTON5>(gPages_Shop_Item::kBuyId);
     return buy != nullptr && buy->GetState() != ORB::OC_GUI_BUTTON5::kDisabled;
+  }
+  // What the open windows that show the player's coins show, by window.
+  std::vector<std::pair<std::string, std::wstring>> ShownCoins() {
+    const std::pair<const char*, int32_t> labels[] = {{"Shop", GG_WINDOW_SHOP::kCoinsId},
+                                                      {"GP_Finish", GG_WINDOW_FINISH::kScoreId},
+                                                      {"Sumie", GG_WINDOW_SUNIME::kCoinsId}};
+    std::vector<std::pair<std::string, std::wstring>> shown;
+    for (const auto& [window, id] : labels) {
+      if (!IsOpen(window)) continue;
+      const auto* label = dynamic_cast<const ORB::OC_GUI_WLABEL*>(
+          Windows().FindWindow(window)->GetGuiRoot().FindById(id));
+      shown.emplace_back(window, label != nullptr ? label->GetText() : L"(none)");
+    }
+    return shown;
+  }
+  // Opens every picture cell of the running level; the finish window comes
+  // (and the trophies the win brings, which are closed).
+  void WinLevel(GG_GAMEPLAY& gameplay) {
+    const std::vector<GG_ELEMENT*> cells = gameplay.Board().CellsToFind();
+    gameplay.Board().OpenAll(cells);
+    const auto settled = [this] {
+      const ORB_GF::G_WINDOW* finish = Windows().FindOpenWindow("GP_Finish");
+      return finish != nullptr && !finish->IsAnimating() && !IsOpen("Trophy_Get");
+    };
+    for (int i = 0; i < 300 && !settled(); ++i) {
+      Windows().CloseWindow("Trophy_Get", true);
+      Frames(1);
+    }
+    ASSERT_TRUE(settled());
+    ASSERT_TRUE(gameplay.IsEnded());
   }
 
   GG_PLAYER* player_ = nullptr;
@@ -211,8 +246,27 @@ TEST_F(ShopTest, APlayerBuysWithTheCardsButtonAndOnlyWithIt) {
   const ORB::Point title = CentreOf(*refill.GetGuiRoot().FindById(gPages_Shop_Item::kTitleId));
   ClickAt(title);
   EXPECT_EQ(Coins(), 100u) << "a click on the card is no purchase";
+  // A trophy's award comes in front of the shop between the press on Buy and
+  // its release: the click is off, and Buy is not left pressed for a later
+  // release.
+  const auto& button = *refill.FindWidget<ORB::OC_GUI_BUTTON5>(gPages_Shop_Item::kBuyId);
+  input_.Move(buy.x - 3, buy.y);
+  input_.Move(buy.x, buy.y);
+  Hub().AwardTrophy(std::string("tr_stars_1"));  // shows at the next frame
+  const uint32_t coins = Coins();                // with the trophy's bonus
+  input_.Press();
+  ASSERT_TRUE(IsOpen("Trophy_Get")) << "the trophy shows before the release";
+  ASSERT_TRUE(button.IsPressed());
+  input_.Release();
+  EXPECT_EQ(Coins(), coins) << "no purchase";
+  EXPECT_FALSE(button.IsPressed());
+  EXPECT_NE(button.GetState(), ORB::OC_GUI_BUTTON5::kPressed);
+  Windows().CloseWindow("Trophy_Get", true);
+  Frames(3);
+  ASSERT_FALSE(IsOpen("Trophy_Get"));
+  Coins() = 100;
   ClickAt(buy);
-  EXPECT_EQ(Coins(), 0u);
+  EXPECT_EQ(Coins(), 0u) << "a click of its own buys";
   EXPECT_EQ(player_->GetHealth().GetCount(), player_->GetHealth().GetMaximum());
   EXPECT_TRUE(IsOpen("Shop"));
   // The close button.
@@ -238,6 +292,19 @@ TEST_F(ShopTest, EveryOfferBoughtFromEveryScreenGivesWhatItCost) {
          Windows().OpenWindow("GP_Menu", true);
        },
        "GP_Menu", 5},
+      // A won level without a heart left: Next offers the shop.
+      {[&] {
+         // The ladders the screens before climbed start again.
+         anna.SetItemCount("start_hint", 2);
+         anna.SetItemCount("errors", 5);
+         ASSERT_TRUE(Hub().StartLevel(1, 1));
+         ASSERT_NO_FATAL_FAILURE(WinLevel(gameplay));
+         anna.GetHealth().SetCount(0);
+         ClickOn(
+             *Windows().FindWindow("GP_Finish")->GetGuiRoot().FindById(GG_WINDOW_FINISH::kNextId));
+         Frames(5);
+       },
+       "Confirm_NoHealth", 3},
   };
   for (const auto& screen : screens) {
     SCOPED_TRACE(screen.window);
@@ -246,7 +313,7 @@ TEST_F(ShopTest, EveryOfferBoughtFromEveryScreenGivesWhatItCost) {
     ClickOn(*Windows().FindWindow(screen.window)->GetGuiRoot().FindById(screen.id));
     Frames(5);
     ASSERT_TRUE(IsOpen("Shop"));
-    const bool level = gameplay.IsActive();
+    const bool level = gameplay.IsActive() && !gameplay.IsEnded();
     for (size_t i = 0; i < Shop().Grid().ItemCount(); ++i) {
       auto& card = *static_cast<gPages_Shop_Item*>(Shop().Grid().Item(i));
       const std::string name = card.GetName();
@@ -268,6 +335,9 @@ TEST_F(ShopTest, EveryOfferBoughtFromEveryScreenGivesWhatItCost) {
         if (level && name == "errors") {
           EXPECT_EQ(gameplay.AllowedErrors(), count + 1);
         }
+      }
+      for (const auto& [window, coins] : ShownCoins()) {
+        EXPECT_EQ(coins, std::to_wstring(Coins())) << window;
       }
     }
     Windows().CloseAll();
