@@ -23,7 +23,9 @@ archive is a repository folder, the pack's path is
 "data/share/main/levels <pack>" and a level record's file is "<name>.xml".
 
 Usage: tools/make_levels.py [--check] [--root DIR] [--out DIR]
-  --check  only read and check the sources (clues, one solution each)
+  --check  only read and check the sources: a name and level id of its own
+           for each picture, a size and layout the game can show, one
+           solution each, no pack larger than the level list
   --root   the checkout to read from (default: this script's)
   --out    the resources folder to write into (default: <root>/Resources)
 Python 3 standard library and tools/lib/ only.

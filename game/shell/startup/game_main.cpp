@@ -217,7 +217,7 @@ int32_t OnGameClose(intptr_t) {
 // The display is gone and the process ends as soon as this returns, with
 // nothing taken down (no window or device is left to take down with): the
 // players and the user's settings are saved as a close saves them. A level
-// in play is saved as it stands, costing no heart.
+// in play costs no heart; its board is not kept (no save holds one).
 int32_t OnGameDisplayLost(intptr_t) {
   if (gGame* hub = PlayingHub()) hub->SaveAll();
   return ORB::kResultOk;
