@@ -77,8 +77,13 @@ bool SaveConfig(const std::string& app_data_folder, const AppSettings& settings)
 bool LoadConfig(const std::string& app_data_folder, AppSettings& settings) {
   if (app_data_folder.empty()) return false;
   const std::string path = ConfigPath(app_data_folder, settings);
+  // Written only where nothing bears the name: a link to nothing is someone's
+  // too, refused below like any name that is not a regular file (the
+  // game's own settings are read the same way).
   std::error_code error;
-  if (!std::filesystem::exists(path, error)) SaveConfig(app_data_folder, settings);
+  if (!std::filesystem::exists(std::filesystem::symlink_status(path, error))) {
+    SaveConfig(app_data_folder, settings);
+  }
 
   RegularFile file;
   std::vector<uint8_t> bytes;

@@ -29,6 +29,8 @@ void gGame::AwardTrophy(const ORB_GF::TrophyRecord* trophy) {
     current_player_->GetStatistics().AddScore(
         static_cast<uint32_t>(std::max(trophy->GetBonus(), 0)));
     ReportLeaderboards();
+    // The windows that show the coins show the bonus.
+    if (windows_ != nullptr) windows_->RefreshAll();
   }
   trophy_queue_.push_back(trophy);
   ORB_GF::TrophyList* trophies = ORB_GF::GetTrophyList();

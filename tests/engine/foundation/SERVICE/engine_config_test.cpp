@@ -1,10 +1,11 @@
+#include "engine/foundation/SERVICE/engine_config.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
-#include "engine/foundation/SERVICE/engine_config.h"
 #include "support/temp_folder.h"
 
 namespace ORB {
@@ -56,6 +57,38 @@ TEST_F(EngineConfigTest, ReadsAnyRootElementAndKeepsWhatIsMalformed) {
   EXPECT_FALSE(LoadConfig(root.string(), settings));
   EXPECT_EQ(settings.game_name, before.game_name);
   EXPECT_EQ(settings.resolution, before.resolution);
+}
+
+// What bears the name and is not a regular file is neither read nor written
+// over, nor written through: the load fails and leaves it as it was.
+TEST_F(EngineConfigTest, WhatIsNotAFileUnderTheNameStaysAsItIs) {
+  const struct {
+    const char* what;
+    void (*make)(const fs::path& path);
+  } cases[] = {
+      {"a link to nothing", [](const fs::path& path) { fs::create_symlink("gone.xml", path); }},
+      {"a folder", [](const fs::path& path) { fs::create_directory(path); }},
+      {"a link to a folder",
+       [](const fs::path& path) {
+         fs::create_directory(path.parent_path() / "elsewhere");
+         fs::create_directory_symlink("elsewhere", path);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(root / "Vorlane");
+    AppSettings settings;
+    const fs::path file = ConfigPath(root.string(), settings);
+    fs::create_directories(file.parent_path());
+    c.make(file);
+    const fs::file_status before = fs::symlink_status(file);
+    EXPECT_FALSE(LoadConfig(root.string(), settings));
+    EXPECT_EQ(fs::symlink_status(file).type(), before.type());
+    EXPECT_FALSE(fs::exists(file.parent_path() / "gone.xml"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), fs::directory_iterator()),
+              fs::exists(file.parent_path() / "elsewhere") ? 2 : 1)
+        << "nothing moved aside, nothing written beside it";
+  }
 }
 
 TEST_F(EngineConfigTest, CompanyNameChoosesTheFolderAndNamesCannotClimbOut) {

@@ -68,7 +68,10 @@ TEST_F(HubPurchasesTest, APendingPurchaseHoldsTheGameBehindItsOverlay) {
   Hub().OnPurchaseStarted();
   EXPECT_TRUE(Hub().IsPurchasePending());
   EXPECT_TRUE(Hub().OverlayAnimation().IsPlaying());
+  const uint32_t coins = player_->GetStatistics().score;
   Hub().AwardTrophy(std::string("tr_stars_1"));
+  EXPECT_GT(player_->GetStatistics().score, coins);
+  EXPECT_EQ(Refreshes(), 1) << "the windows show the trophy's coins";
   Frames(3);
   EXPECT_EQ(std::count(journal_.begin(), journal_.end(), "Refreshes:OnUpdate"), 0)
       << "the windows stand still";
@@ -120,7 +123,7 @@ TEST_F(HubPurchasesTest, HeartsBoughtRaiseTheMaximumAndFillUp) {
   // Past the last offer the product gives nothing more.
   Hub().OnPurchaseDelivered(&seven);
   EXPECT_EQ(player_->GetItemCount("health"), 7);
-  EXPECT_EQ(Refreshes(), 3);
+  EXPECT_EQ(Refreshes(), 4) << "each delivery's, and the trophy's coins";
 }
 
 TEST_F(HubPurchasesTest, ErrorsRefillsAndSecondChances) {
