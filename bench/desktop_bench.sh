@@ -66,7 +66,9 @@ resources=$(realpath "${3:-$root/Resources}")
 watch="$build/bench/window_watch"
 damage="$build/bench/damage_watch"
 pace="$root/bench/desktop/damage_pace.py"
-x_window="$root/tests/program/x_window.py"
+# The whole-program tests' helpers: the shipped screens' points, waiting
+# for a screen by one of them (act_until), typing a name (type_name).
+source "$root/tests/program/program_run.sh"
 game="$build/nonogram"
 [ -x "$watch" ] || { echo "desktop_bench: build $watch first (needs libx11-dev)" >&2; exit 1; }
 [ -x "$game" ] || { echo "desktop_bench: build $game first" >&2; exit 1; }
@@ -227,44 +229,11 @@ settle_title() {
   done
   settle 2
 }
-# Whether this game's window shows `point` (x y RRGGBB: the colour there,
-# near enough) within the seconds given (tests/program/x_window.py). The
-# points are the shipped screens': the title's background, dimmed behind the
-# name dialog, the dialog's OK button once a name is typed, the first pack's
-# picture, the level list's page markers (the first page's, the second's),
-# a level's hint button.
-# shellcheck disable=SC2086 # a point is three words
-shows() { python3 "$x_window" wait "$window" "$1" $2 >/dev/null 2>&1; }
-title="100 400 eee8dc"
-dialog="100 400 848686"
-named="340 450 edb761"
-packs="310 218 c9933e"
-levels="500 684 edae49"
-levels_2="524 684 edae49"
-level="960 148 edae49"
-# Does `action` and waits for the screen to show `to`. The game swallows
-# clicks while a window slides or fades: without the change the action is
-# done again, but only while the screen still shows `from`, so an action the
-# game took is never done twice.
-act_until() {
-  local what=$1 from=$2 to=$3
-  shift 3
-  local deadline=$((SECONDS + 30))
-  "$@"
-  until shows 2 "$to"; do
-    if ((SECONDS >= deadline)); then
-      echo "desktop_bench: $what did not show" >&2
-      exit 1
-    fi
-    if shows 0 "$from"; then "$@"; fi
-  done
-}
-click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
 # From the title to the first pack's level list: play, a player's name, the
 # first pack; then the list's slide in.
 to_level_list() {
   act_until "the name dialog" "$title" "$dialog" click 512 480
-  act_until "the typed name" "$dialog" "$named" xdotool type --delay 40 Bench
+  type_name Bench
   act_until "the pack list" "$named" "$packs" click 402 464
   act_until "the first pack's levels" "$packs" "$levels" click 336 270
   settle 1

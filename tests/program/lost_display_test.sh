@@ -41,39 +41,6 @@ lose_display() {
     fail "$run: stderr does not say why: $(cat "$scratch/$run.err")"
 }
 
-# Whether the window shows `point` (x y RRGGBB: the colour there, near
-# enough) within the seconds given (0: now); `colour point` prints the colour
-# there. The points are the shipped screens': the title's background, dimmed
-# behind the name dialog, the dialog's OK button once a name is typed, the
-# first pack's picture, the level list's page marker, the level's hint button.
-shows() { python3 "$here/x_window.py" wait "$window" "$1" $2 >/dev/null 2>&1; }
-colour() { python3 "$here/x_window.py" wait "$window" 0 $1 2>/dev/null || true; }
-title="100 400 eee8dc"
-dialog="100 400 848686"
-named="340 450 edb761"
-packs="310 218 c9933e"
-levels="500 684 edae49"
-level="960 148 edae49"
-# The name dialog's question (x y width height): at rest once the dialog is
-# (its caret blinks below it).
-dialog_title="370 276 284 36"
-
-# Does `action` and waits for the screen to show `to`. The game swallows
-# clicks while a window slides or fades: without the change the action is
-# done again, but only while the screen still shows `from`, so an action the
-# game took is never done twice.
-act_until() {
-  local what=$1 from=$2 to=$3
-  shift 3
-  local deadline=$((SECONDS + 30))
-  "$@"
-  until shows 2 "$to"; do
-    ((SECONDS < deadline)) || fail "$run: $what did not show: $(colour "$to") at ${to% *}, not ${to##* }"
-    if shows 0 "$from"; then "$@"; fi
-  done
-}
-click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
-
 # --- On the title.
 start_game title
 lose_display
@@ -83,10 +50,7 @@ rm -rf "$XDG_DATA_HOME"
 start_xvfb
 start_game level
 act_until "the name dialog" "$title" "$dialog" click 512 480
-# A window that still slides in swallows what is typed: the name is typed
-# once the dialog has come to rest.
-wait_at_rest "$window" "$scratch/dialog.ppm" $dialog_title || fail "$run: the name dialog did not come to rest"
-act_until "the typed name" "$dialog" "$named" xdotool type --delay 40 Loss
+type_name Loss
 act_until "the pack list" "$named" "$packs" click 402 464
 act_until "the first pack's levels" "$packs" "$levels" click 336 270
 act_until "the first level" "$levels" "$level" click 251 324

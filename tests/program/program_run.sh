@@ -118,6 +118,74 @@ start_window_manager() {
   python3 "$x_window" wm 20 "$1" || fail "the window manager did not take the window: $(cat "$scratch/openbox.log")"
 }
 
+# Points of the shipped screens at the window's first size (x y RRGGBB: the
+# colour there, near enough): the title's background, dimmed behind the name
+# dialog (or the options), the dialog's OK button once a name is typed, the
+# first pack's picture, the level list's page markers (the first page's, the
+# second's), a level's hint button; and the name dialog's question (x y
+# width height), at rest once the dialog is (its caret blinks below it).
+# shellcheck disable=SC2034 # each script uses the points it needs
+{
+  title="100 400 eee8dc"
+  dialog="100 400 848686"
+  named="340 450 edb761"
+  packs="310 218 c9933e"
+  levels="500 684 edae49"
+  levels_2="524 684 edae49"
+  level="960 148 edae49"
+  dialog_question="370 276 284 36"
+}
+
+# The points and the clicks are the game's: a point of its picture is found
+# in the game's window ($window) through the letterbox, whatever the
+# window's size. `on_window x y` prints the window's pixel; `shows seconds
+# point` answers whether the window shows the point within the seconds given
+# (0: now); `colour point` prints the colour there; `click x y` (or
+# `click "x y"`) clicks there.
+on_window() { python3 "$x_window" point "$window" "$1" "$2"; }
+shows() {
+  local x y rgb
+  read -r x y rgb <<<"$2"
+  read -r x y < <(on_window "$x" "$y")
+  python3 "$x_window" wait "$window" "$1" "$x" "$y" "$rgb" >/dev/null 2>&1
+}
+colour() {
+  local x y rgb
+  read -r x y rgb <<<"$1"
+  read -r x y < <(on_window "$x" "$y")
+  python3 "$x_window" wait "$window" 0 "$x" "$y" "$rgb" 2>/dev/null || true
+}
+click() {
+  local x y
+  read -r x y <<<"$*"  # "x y" or x y
+  read -r x y < <(on_window "$x" "$y")
+  xdotool mousemove --window "$window" "$x" "$y" click 1
+}
+
+# Does the action and waits for the screen to show `to`. The game swallows
+# clicks while a window slides or fades: without the change the action is
+# done again, but only while the screen still shows `from`, so an action the
+# game took is never done twice. Fails after 30 s.
+act_until() {
+  local what=$1 from=$2 to=$3
+  shift 3
+  local deadline=$((SECONDS + 30))
+  "$@"
+  until shows 2 "$to"; do
+    ((SECONDS < deadline)) || fail "$what did not show: $(colour "$to") at ${to% *}, not ${to##* }"
+    if shows 0 "$from"; then "$@"; fi
+  done
+}
+
+# Types a player's name into the name dialog, once it has come to rest (a
+# window that still slides in swallows what is typed), and waits for its OK
+# to light up.
+type_name() {
+  wait_at_rest "$window" "$scratch/dialog.ppm" $dialog_question ||
+    fail "the name dialog did not come to rest"
+  act_until "the typed name" "$dialog" "$named" xdotool type --delay 40 "$1"
+}
+
 # The id of the program's mapped window titled exactly as given (waits up to
 # the seconds given).
 find_window() {

@@ -22,38 +22,19 @@ setup_x_run
 command -v openbox >/dev/null || { echo "SKIP: openbox is not installed"; exit 77; }
 cd "$checkout"
 
-# Colours at points of the game's picture (x y RRGGBB): the title's
-# background, dimmed behind a modal window (the name dialog, the options).
-title="100 400 eee8dc"
-behind="100 400 848686"
-# Buttons and boxes of the picture: the title's Options; the name dialog's
-# OK; the options' Fullscreen box and OK.
+# The picture's points and buttons (program_run.sh has the screens'): the
+# title's Options; the name dialog's OK; the options' Fullscreen box and OK.
+# Behind the options the title dims as behind the name dialog.
 options_button="512 548"
 name_ok="402 462"
 fullscreen_box="731 366"
 options_ok="402 567"
-# The name dialog's question (x y width height) in the window's first size:
-# at rest once the dialog is (its caret blinks below it).
-dialog_title="370 276 284 36"
 
-# Whether the window shows the picture's point (x y RRGGBB) within the
-# seconds given; a point of the picture is found through the letterbox.
-shows() {
-  local seconds=$1 x y colour
-  read -r x y colour <<<"$2"
-  read -r x y < <(python3 "$x_window" point "$window" "$x" "$y")
-  python3 "$x_window" wait "$window" "$seconds" "$x" "$y" "$colour" >/dev/null
-}
-click() {
-  local x y
-  read -r x y < <(python3 "$x_window" point "$window" $1)
-  xdotool mousemove --window "$window" "$x" "$y" click 1
-}
 size_is() { [ "$(python3 "$x_window" size "$window")" = "$1" ]; }
 alive() { process_gone "$pid" && fail "$road, $1: the game ended: $(cat "$scratch/$road.err")" || true; }
 
-# The window at rest is the whole frame; Options opens over the title and OK
-# or Cancel... the name dialog's first time, the options' OK after.
+# After a change of size: the game runs, and the window at rest shows what
+# the whole frame drawn again shows.
 check_size() {
   local what=$1
   alive "$what"
@@ -67,7 +48,7 @@ click_through_options() {
   local what=$1
   shows 10 "$title" || fail "$road, $what: the title is not shown"
   click "$options_button"
-  shows 10 "$behind" || fail "$road, $what: a click on Options did not open them"
+  shows 10 "$dialog" || fail "$road, $what: a click on Options did not open them"
   wait_at_rest "$window" "$scratch/options.ppm" || fail "$road, $what: the options did not come to rest"
   click "$options_ok"
   shows 10 "$title" || fail "$road, $what: a click on the options' OK did not close them"
@@ -94,9 +75,8 @@ for road in glx-copy-sub-buffer egl; do
 
   # A player, made the first time the options are asked for.
   click "$options_button"
-  shows 10 "$behind" || fail "$road: a click on Options did not open the name dialog"
-  wait_at_rest "$window" "$scratch/dialog.ppm" $dialog_title || fail "$road: the name dialog did not come to rest"
-  xdotool type --delay 40 Sizes
+  shows 10 "$dialog" || fail "$road: a click on Options did not open the name dialog"
+  type_name Sizes
   click "$name_ok"
   wait_at_rest "$window" "$scratch/options.ppm" || fail "$road: the options did not come to rest"
   click "$options_ok"
@@ -116,12 +96,12 @@ for road in glx-copy-sub-buffer egl; do
   wait_at_rest "$window" "$scratch/$road.ppm" || fail "$road: the managed window did not come to rest"
   before=$(python3 "$x_window" size "$window")
   click "$options_button"
-  shows 10 "$behind" || fail "$road: the options did not open for fullscreen"
+  shows 10 "$dialog" || fail "$road: the options did not open for fullscreen"
   wait_at_rest "$window" "$scratch/options.ppm" || fail "$road: the options did not come to rest"
   click "$fullscreen_box"
   wait_until 10 size_is 1280x1024 || fail "$road: fullscreen did not cover the screen: $(python3 "$x_window" size "$window")"
   check_size "fullscreen"
-  shows 0 "$behind" || fail "$road: fullscreen does not show the options at their place"
+  shows 0 "$dialog" || fail "$road: fullscreen does not show the options at their place"
   click "$fullscreen_box"
   wait_until 10 size_is "$before" ||
     fail "$road: back in a window, the window is $(python3 "$x_window" size "$window"), not $before as before"
