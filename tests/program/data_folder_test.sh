@@ -18,12 +18,16 @@ mkdir "$scratch/empty"
 cd "$scratch/empty"
 
 # Data beside the program: it moves into the checkout's Resources/ and runs
-# until told to stop. (It loads OpenGL, whose driver keeps memory until exit: no leak
-# check for this run.)
-ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$program" 2>"$scratch/run.err" &
+# until told to stop, once it has drawn its first frame (a signal before its
+# window's system is up ends it as any process). (It loads OpenGL, whose
+# driver keeps memory until exit: no leak check for this run.)
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" NONOGRAM_STARTUP_TRACE=1 "$program" \
+  2>"$scratch/run.err" &
 pid=$!
 in_data() { [ "$(program_folder "$pid")" = "$checkout/Resources" ]; }
 wait_until 30 in_data || fail "the program did not settle in $checkout/Resources: $(cat "$scratch/run.err")"
+drawn() { grep -q "first frame at" "$scratch/run.err"; }
+wait_until 30 drawn || fail "the program drew no frame: $(cat "$scratch/run.err")"
 kill -TERM "$pid"
 wait_exit "$pid" 10
 [ "$exit_status" -eq 0 ] || fail "a stopped run ended with status $exit_status: $(cat "$scratch/run.err")"

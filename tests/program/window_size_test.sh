@@ -112,5 +112,6 @@ for road in glx-copy-sub-buffer egl; do
   python3 "$x_window" close "$window"
   wait_exit "$pid" 10
   [ "$exit_status" -eq 0 ] || fail "$road: the game ended with status $exit_status: $(cat "$scratch/$road.err")"
+  grep -qa "Sizes" "$saves/players.save" || fail "$road: the player typed is not in the saves"
 done
 echo "ok"
