@@ -124,9 +124,7 @@ int32_t Window::PumpMessages(InputState& input) {
         break;
       case Kind::KeyUp: input.OnKeyUp(event.code); break;
       case Kind::MouseMove: {
-        pointer_ = Point(event.x, event.y);
-        pointer_known_ = true;
-        const Point at = ScreenToGame(pointer_);
+        const Point at = ScreenToGame(Point(event.x, event.y));
         input.OnMouseMove(at.x, at.y);
         break;
       }
@@ -134,9 +132,7 @@ int32_t Window::PumpMessages(InputState& input) {
       case Kind::ButtonUp: {
         // A click may come without a move before it (a synthetic one, or the
         // first after the window appeared): bring the position up to date.
-        pointer_ = Point(event.x, event.y);
-        pointer_known_ = true;
-        const Point at = ScreenToGame(pointer_);
+        const Point at = ScreenToGame(Point(event.x, event.y));
         if (at != input.MousePosition()) input.OnMouseMove(at.x, at.y);
         if (event.kind == Kind::ButtonDown) {
           input.OnKeyDown(event.code);
@@ -153,15 +149,10 @@ int32_t Window::PumpMessages(InputState& input) {
         SetActive(false);
         redraw_requested_ = true;
         break;
-      case Kind::Resized: {
+      case Kind::Resized:
         FollowDrawableSize();
         redraw_requested_ = true;
-        // The pointer has not moved in the window, but the picture has moved
-        // under it: it now stands over another point of the game.
-        const Point at = ScreenToGame(pointer_);
-        if (pointer_known_ && at != input.MousePosition()) input.OnMouseMove(at.x, at.y);
         break;
-      }
       case Kind::Exposed:
       case Kind::Restored: redraw_requested_ = true; break;
       case Kind::Minimized: break;

@@ -54,8 +54,7 @@ class Window {
   // Takes every waiting event: keys, buttons and moves go to the input state
   // (which fires the key and mouse hooks); focus changes fire the activate and
   // deactivate hooks once per change; a close request fires the close hook; a
-  // size change moves the letterbox with it, and the pointer to the point of
-  // the game now under it. Answers how many events came.
+  // size change moves the letterbox with it. Answers how many events came.
   int32_t PumpMessages(InputState& input);
   // Waits for the next event, at most `timeout_ms` (Display::WaitEvent);
   // true when one is waiting.
@@ -106,9 +105,6 @@ class Window {
   bool redraw_requested_ = false;
   Letterbox letterbox_;
   Point desktop_size_;
-  // Where the pointer last was in the drawable area, once an event said.
-  Point pointer_;
-  bool pointer_known_ = false;
   InputState* focus_input_ = nullptr;
 };
 

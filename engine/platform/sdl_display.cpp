@@ -273,11 +273,9 @@ bool SdlDisplay::PointerMovedInWindow(PlatformEvent& event) {
   int y = 0;
   if (!PointerInWindow(window_, x, y)) return false;
   ToDrawablePixels(x, y);
-  if (pointer_known_ && x == pointer_x_ && y == pointer_y_) return false;
   event = PlatformEvent{PlatformEvent::Kind::MouseMove};
-  event.x = pointer_x_ = x;
-  event.y = pointer_y_ = y;
-  pointer_known_ = true;
+  event.x = x;
+  event.y = y;
   return true;
 }
 
@@ -315,9 +313,6 @@ bool SdlDisplay::PollEvent(PlatformEvent& event) {
     } else if (event.kind == Kind::MouseMove || event.kind == Kind::ButtonDown ||
                event.kind == Kind::ButtonUp) {
       ToDrawablePixels(event.x, event.y);
-      pointer_x_ = event.x;
-      pointer_y_ = event.y;
-      pointer_known_ = true;
     }
     return true;
   }

@@ -54,8 +54,9 @@ class SdlDisplay final : public Display {
   static bool TakeTypedText(PlatformEvent& key_down);
   // The window moved or changed size under a pointer that did not move: the
   // system reports no motion, but the pointer may now stand elsewhere in the
-  // window. A move to where it is, once the queue is empty after such a
-  // change; false when it stands where the last event put it.
+  // window, and over another point of the picture letterboxed into it. A
+  // move to where it is, once the queue is empty after such a change (and
+  // after the size change itself, so the letterbox has followed).
   bool PointerMovedInWindow(PlatformEvent& event);
   // A position in window units to pixels of the drawable area.
   void ToDrawablePixels(int32_t& x, int32_t& y) const;
@@ -65,11 +66,7 @@ class SdlDisplay final : public Display {
   bool has_gl_ = false;
   bool shown_ = false;
   SDL_Window* window_ = nullptr;
-  // The pointer in the drawable area as the last event put it, and whether
-  // the window moved or changed size since.
-  int32_t pointer_x_ = 0;
-  int32_t pointer_y_ = 0;
-  bool pointer_known_ = false;
+  // The window moved or changed size since the queue was last empty.
   bool check_pointer_ = false;
   // The window's size before it went fullscreen (0 before it ever did).
   int windowed_w_ = 0;
