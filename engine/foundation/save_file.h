@@ -72,8 +72,8 @@ class SaveFile {
   // One value of 1, 4 or 8 bytes, stored little-endian. A bool is written as
   // 0 or 1 and read back as "not 0".
   template <typename T>
-  requires std::is_arithmetic_v<T> &&
-      (sizeof(T) == 1 || sizeof(T) == 4 || sizeof(T) == 8) void Write(T value) {
+    requires std::is_arithmetic_v<T> && (sizeof(T) == 1 || sizeof(T) == 4 || sizeof(T) == 8)
+  void Write(T value) {
     if constexpr (std::is_same_v<T, bool>) {
       const unsigned char byte = value ? 1 : 0;
       WriteBytes(&byte, 1);
@@ -87,8 +87,8 @@ class SaveFile {
   // Fills the destination and answers true, or answers false and leaves the
   // destination as it was.
   template <typename T>
-  requires std::is_arithmetic_v<T> &&
-      (sizeof(T) == 1 || sizeof(T) == 4 || sizeof(T) == 8) bool Read(T& destination) {
+    requires std::is_arithmetic_v<T> && (sizeof(T) == 1 || sizeof(T) == 4 || sizeof(T) == 8)
+  bool Read(T& destination) {
     unsigned char bytes[sizeof(T)];
     if (!ReadBytes(bytes, sizeof(T))) return false;
     if constexpr (std::is_same_v<T, bool>) {

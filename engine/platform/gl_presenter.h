@@ -72,10 +72,10 @@ class GlPresenter {
                                          int32_t drawable_height);
 
   Way way_ = Way::Swap;
-  std::string renderer_;             // GL_RENDERER
-  void* window_ = nullptr;           // SDL_Window*
-  void* x_display_ = nullptr;        // Display* (GLX)
-  unsigned long x_drawable_ = 0;     // the window's X id (GLX)
+  std::string renderer_;          // GL_RENDERER
+  void* window_ = nullptr;        // SDL_Window*
+  void* x_display_ = nullptr;     // Display* (GLX)
+  unsigned long x_drawable_ = 0;  // the window's X id (GLX)
   // The copy road: the window's size the buffers were last made to follow
   // (-1 before the first frame), and the size the driver gave them.
   int32_t followed_w_ = -1;

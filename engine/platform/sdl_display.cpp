@@ -288,8 +288,9 @@ bool SdlDisplay::PollEvent(PlatformEvent& event) {
   SDL_Event sdl_event;
   while (SDL_PollEvent(&sdl_event) != 0) {
     using Kind = PlatformEvent::Kind;
-    if (sdl_event.type == SDL_WINDOWEVENT && (sdl_event.window.event == SDL_WINDOWEVENT_MOVED ||
-                                              sdl_event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) {
+    if (sdl_event.type == SDL_WINDOWEVENT &&
+        (sdl_event.window.event == SDL_WINDOWEVENT_MOVED ||
+         sdl_event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) {
       check_pointer_ = true;
     }
     const bool text_input = SDL_IsTextInputActive() == SDL_TRUE;
