@@ -138,23 +138,20 @@ start_window_manager() {
 
 # The points and the clicks are the game's: a point of its picture is found
 # in the game's window ($window) through the letterbox, whatever the
-# window's size. `on_window x y` prints the window's pixel; `shows seconds
-# point` answers whether the window shows the point within the seconds given
-# (0: now); `colour point` prints the colour there; `click x y` (or
-# `click "x y"`) clicks there.
+# window's size. `on_window x y` prints the window's pixel; `look seconds
+# point` looks for up to the seconds given (0: once) until the window shows
+# the point, answers whether it did and prints the colour last seen; `shows`
+# answers alone, `colour point` prints alone; `click x y` (or `click "x y"`)
+# clicks there.
 on_window() { python3 "$x_window" point "$window" "$1" "$2"; }
-shows() {
+look() {
   local x y rgb
   read -r x y rgb <<<"$2"
   read -r x y < <(on_window "$x" "$y")
-  python3 "$x_window" wait "$window" "$1" "$x" "$y" "$rgb" >/dev/null 2>&1
+  python3 "$x_window" wait "$window" "$1" "$x" "$y" "$rgb" 2>/dev/null
 }
-colour() {
-  local x y rgb
-  read -r x y rgb <<<"$1"
-  read -r x y < <(on_window "$x" "$y")
-  python3 "$x_window" wait "$window" 0 "$x" "$y" "$rgb" 2>/dev/null || true
-}
+shows() { look "$1" "$2" >/dev/null; }
+colour() { look 0 "$1" || true; }
 click() {
   local x y
   read -r x y <<<"$*"  # "x y" or x y

@@ -112,11 +112,16 @@ def xlib():
     return lib, display
 
 
-def grab(window, path, area=None):
-    lib, display = xlib()
+def attributes_of(lib, display, window):
     attributes = XWindowAttributes()
     if not lib.XGetWindowAttributes(display, window, ctypes.byref(attributes)):
         sys.exit("x_window: no window %#x" % window)
+    return attributes
+
+
+def grab(window, path, area=None):
+    lib, display = xlib()
+    attributes = attributes_of(lib, display, window)
     left, top, width, height = area or (0, 0, attributes.width, attributes.height)
     image = lib.XGetImage(display, window, left, top, width, height, ALL_PLANES, ZPIXMAP)
     if not image or image.contents.bits_per_pixel != 32:
@@ -170,12 +175,9 @@ def same(path_a, path_b):
 
 def cover(window):
     lib, display = xlib()
-    attributes = XWindowAttributes()
-    if not lib.XGetWindowAttributes(display, window, ctypes.byref(attributes)):
-        sys.exit("x_window: no window %#x" % window)
+    attributes_of(lib, display, window)
     root = lib.XDefaultRootWindow(display)
-    root_attributes = XWindowAttributes()
-    lib.XGetWindowAttributes(display, root, ctypes.byref(root_attributes))
+    root_attributes = attributes_of(lib, display, root)
     veil = lib.XCreateSimpleWindow(display, root, 0, 0, root_attributes.width,
                                    root_attributes.height, 0, 0, 0x00FF00FF)
     lib.XMapRaised(display, veil)
@@ -211,9 +213,7 @@ PICTURE = (1024, 768)
 
 def window_size(window):
     lib, display = xlib()
-    attributes = XWindowAttributes()
-    if not lib.XGetWindowAttributes(display, window, ctypes.byref(attributes)):
-        sys.exit("x_window: no window %#x" % window)
+    attributes = attributes_of(lib, display, window)
     lib.XCloseDisplay(display)
     return attributes.width, attributes.height
 
