@@ -299,19 +299,32 @@ if [ "${DESKTOP_BENCH_OTHERS:-1}" != 0 ]; then
   done
 fi
 
-# A third start, for the pace of the tutorial's animations: the loading
-# screen's spinner as the game starts, then the first level.
-tutorial() {
+# Starts a program, with no saves, in the folder given under the window
+# watcher (its figures in $scratch/watch, the program's stderr in
+# $scratch/watch.err) and sets `pid` and `running`; false, saying why under
+# the label given, when it did not start. This game runs on the data in that
+# folder (it looks in its working folder first).
+start_watched() {
+  local folder=$1 label=$2
+  shift 2
   rm -rf "$XDG_DATA_HOME"
-  record "$scratch/startup.damage" --next-window
-  if ! (cd "$scratch/full" && NONOGRAM_STARTUP_TRACE=1 "$watch" --timeout 60 -- "$game" \
+  if ! (cd "$folder" && NONOGRAM_STARTUP_TRACE=1 "$watch" --timeout 60 -- "$@" \
         >"$scratch/watch" 2>"$scratch/watch.err"); then
-    echo "the tutorial: $(tail -n 3 "$scratch/watch.err")" >&2
-    end_recording
-    return
+    echo "$label: $(tail -n 3 "$scratch/watch.err")" >&2
+    return 1
   fi
   pid=$(awk '/^pid/ {print $2}' "$scratch/watch")
   running=$pid
+}
+
+# A third start, for the pace of the tutorial's animations: the loading
+# screen's spinner as the game starts, then the first level.
+tutorial() {
+  record "$scratch/startup.damage" --next-window
+  if ! start_watched "$scratch/full" "the tutorial" "$game"; then
+    end_recording
+    return
+  fi
   window=$(window_of "$pid")
   settle_title
   end_recording
@@ -351,15 +364,8 @@ for i in "${!names[@]}"; do
     : >"$scratch/$file"
   done
   for run in $(seq "$runs"); do
-    rm -rf "$XDG_DATA_HOME"
-    # This game runs on the data given (it looks in its working folder first).
-    if ! (cd "$scratch/full" && NONOGRAM_STARTUP_TRACE=1 "$watch" --timeout 60 -- $command \
-          >"$scratch/watch" 2>"$scratch/watch.err"); then
-      echo "$name: $(tail -n 3 "$scratch/watch.err")" >&2
-      continue 2
-    fi
-    pid=$(awk '/^pid/ {print $2}' "$scratch/watch")
-    running=$pid
+    # shellcheck disable=SC2086 # a command may carry its arguments
+    start_watched "$scratch/full" "$name" $command || continue 2
     awk '/^exec_to_mapped_ms/ {print $2}' "$scratch/watch" >>"$scratch/mapped"
     awk '/^exec_to_painted_ms/ {print $2}' "$scratch/watch" >>"$scratch/painted"
     window=$(window_of "$pid")
@@ -414,14 +420,8 @@ for i in "${!names[@]}"; do
     running=
     [ "$name" = "this game" ] || continue
     # The level list with a heart's refill counting down.
-    rm -rf "$XDG_DATA_HOME"
-    if ! (cd "$scratch/countdown" && NONOGRAM_STARTUP_TRACE=1 "$watch" --timeout 60 -- $command \
-          >"$scratch/watch" 2>"$scratch/watch.err"); then
-      echo "$name: $(tail -n 3 "$scratch/watch.err")" >&2
-      continue
-    fi
-    pid=$(awk '/^pid/ {print $2}' "$scratch/watch")
-    running=$pid
+    # shellcheck disable=SC2086
+    start_watched "$scratch/countdown" "$name" $command || continue
     window=$(window_of "$pid")
     settle_title
     to_level_list

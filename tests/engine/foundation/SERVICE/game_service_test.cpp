@@ -58,6 +58,15 @@ class GameServiceTest : public ::testing::Test {
     platform::SetClock(nullptr);
   }
 
+  // Init without an init hook, then the caps and the frame-time clamp the
+  // game sets: 60 updates and renders a second, frames of 1/30 s at most.
+  void InitAtTheGamesCaps() {
+    ASSERT_EQ(service->Init("Game"), kResultNothingToCall);
+    service->Settings().update_cap = 60;
+    service->Settings().render_cap = 60;
+    Engine().timer->SetMaxDelta(1.0f / 30.0f);
+  }
+
   // A square one pixel further on each call: no frame repeats the last, so
   // the loop never idles.
   void DrawMoving() {
@@ -127,10 +136,7 @@ TEST_F(GameServiceTest, HookOrderOverARun) {
 }
 
 TEST_F(GameServiceTest, SixtyUpdatesASecondWithoutCatchingUp) {
-  ASSERT_EQ(service->Init("Game"), kResultNothingToCall);
-  service->Settings().update_cap = 60;
-  service->Settings().render_cap = 60;
-  Engine().timer->SetMaxDelta(1.0f / 30.0f);
+  ASSERT_NO_FATAL_FAILURE(InitAtTheGamesCaps());
   int updates = 0;
   int renders = 0;
   SetHook(Hook::Update, [&](intptr_t) { return ++updates; });
@@ -188,10 +194,7 @@ uint32_t ShortestGap(const std::vector<uint32_t>& times, size_t from = 1) {
 }
 
 TEST_F(GameServiceTest, AStallInsideAnUpdateResumesAtTheCapWithoutABurst) {
-  ASSERT_EQ(service->Init("Game"), kResultNothingToCall);
-  service->Settings().update_cap = 60;
-  service->Settings().render_cap = 60;
-  Engine().timer->SetMaxDelta(1.0f / 30.0f);
+  ASSERT_NO_FATAL_FAILURE(InitAtTheGamesCaps());
   UpdateLog log(clock);
   SetHook(Hook::Render, [this](intptr_t) {
     DrawMoving();
@@ -250,10 +253,7 @@ TEST_F(GameServiceTest, TheFirstSecondAfterASlowInitRunsAtTheCap) {
 // long; one that moves (two frames) is watched closely again; an event is
 // taken at once, and a picture that moves again runs at the cap.
 TEST_F(GameServiceTest, AStillPictureWaitsForEventsAndKeepsTheGamesTime) {
-  ASSERT_EQ(service->Init("Game"), kResultNothingToCall);
-  service->Settings().update_cap = 60;
-  service->Settings().render_cap = 60;
-  Engine().timer->SetMaxDelta(1.0f / 30.0f);
+  ASSERT_NO_FATAL_FAILURE(InitAtTheGamesCaps());
   UpdateLog log(clock);
   bool moving = false;
   int32_t moves_left = 0;  // frames that move a square, which stays where it went
@@ -313,10 +313,7 @@ TEST_F(GameServiceTest, AStillPictureWaitsForEventsAndKeepsTheGamesTime) {
 // to three or four; a countdown whose seconds fall between the loop's turns
 // shows each of them as it passes, a second apart.
 TEST_F(GameServiceTest, AStillScreenKeepsThePaceOfWhatChangesByItself) {
-  ASSERT_EQ(service->Init("Game"), kResultNothingToCall);
-  service->Settings().update_cap = 60;
-  service->Settings().render_cap = 60;
-  Engine().timer->SetMaxDelta(1.0f / 30.0f);
+  ASSERT_NO_FATAL_FAILURE(InitAtTheGamesCaps());
   UpdateLog log(clock);
   bool animating = true;
   float frame_time = 0.0f;  // of the animation's frame shown, in frames
