@@ -38,10 +38,9 @@ from functools import lru_cache
 from lib.content import arguments, hex_colour, write_bytes, write_zip, xml_text
 from lib.drawing import (ACCENT, BLOCK_LINE, CLOSED, CROSS, CROSSED_NUMBER, ERROR, FILLED, GRID_LINE, INK,
                          SECONDARY, Canvas, lighter, segment_distance, sheet)
-from lib.levels import (BLOCK, BLOCK_GAP, BOARD_IMAGES, COIN_AT, LEVEL_ARCHIVE, PLAY_IMAGES, choose_layout, clue_of,
-                        clue_styles, read_sources)
+from lib.levels import (BLOCK, BLOCK_GAP, BOARD_IMAGES, COIN_AT, LEVEL_ARCHIVE, PLAY_IMAGES, check_pack_sizes,
+                        choose_layout, clue_of, clue_styles, read_sources)
 from lib.rules import BONUS_COINS, COINS_PER_CELL, MAX_HINTS
-from lib.windows import LEVEL_LIST, grid_size
 
 GAME_PROCESS = "data/share/main/GameProcess"
 EFFECT_IMAGES = "data/share/image/effects"
@@ -411,19 +410,6 @@ def board_images(styles):
 
 
 # --------------------------------------------------------------------------
-
-
-def check_pack_sizes(root, pictures):
-    """No pack holds more pictures than the level list has items: the list
-    shows a level per item and would leave the rest out."""
-    limit, source = grid_size(root, LEVEL_LIST)
-    counts = {}
-    for picture in pictures:
-        counts[picture.pack] = counts.get(picture.pack, 0) + 1
-    for pack, count in counts.items():
-        if count > limit:
-            raise ValueError("%s: %d levels, more than the %d items of the level list (pages %s in %s)" % (
-                pack, count, limit, LEVEL_LIST, source))
 
 
 def check_sources(root):

@@ -31,7 +31,7 @@ import sys
 
 from lib.content import arguments, shipped_packs, write_bytes, xml_text
 from lib.drawing import BLOCK_LINE, GRID_LINE, PAPER, PAPER_BOTTOM, Canvas, mix
-from lib.levels import CANVAS, read_sources as read_levels
+from lib.levels import CANVAS, check_pack_sizes, read_sources as read_levels
 from lib.packs import read_pack
 from lib.strings import read_sources as read_strings
 
@@ -43,10 +43,12 @@ PATTERN_STEP = 32      # pixels between the lines or dots of a pattern
 
 
 def read_packs(root):
-    """The packs in number order, each checked against the levels and the
-    string table."""
+    """The packs in number order, each checked against the levels, the level
+    list and the string table."""
     packs = [read_pack(root, number, folder) for number, folder in shipped_packs(root)]
-    for picture in read_levels(root):
+    pictures = read_levels(root)
+    check_pack_sizes(root, pictures)
+    for picture in pictures:
         packs[int(picture.pack.split("_")[1]) - 1].levels += 1
     strings = dict(read_strings(root))
     stars_before = 0

@@ -29,7 +29,7 @@ import os
 import sys
 
 from lib.content import arguments, write_bytes, xml_text
-from lib.levels import read_sources as read_levels
+from lib.levels import check_pack_sizes, read_sources as read_levels
 from lib.rules import PLAYER_RULES
 
 PLAYER = "data/share/main/other/player.xml"
@@ -41,9 +41,12 @@ STATISTICS = ["health", "score", "max_score", "hint_use", "without_hint_max", "w
 
 
 def packs_of(root):
-    """[(pack id, [(level id, level file), ...]), ...] in pack and level order."""
+    """[(pack id, [(level id, level file), ...]), ...] in pack and level order,
+    no pack longer than the level list."""
+    pictures = read_levels(root)
+    check_pack_sizes(root, pictures)
     packs = {}
-    for picture in read_levels(root):
+    for picture in pictures:
         packs.setdefault(int(picture.pack.split("_")[1]), []).append(
             (picture.level_id, "%s.xml" % picture.name))
     return sorted(packs.items())

@@ -185,6 +185,16 @@ class PackTest(unittest.TestCase):
                 with self.assertRaises(ValueError) as caught:
                     make_levels.check_sources(self.root)
                 self.assertIn(message, str(caught.exception))
+        # The packs and the template player, each run alone, refuse the pack
+        # the level list cannot show too.
+        self.tearDown()
+        self.setUp()
+        self.write("tools/sources/levels/" + cases[0][0], cases[0][1])
+        for generate in (make_packs.read_packs, template_player.player_xml):
+            with self.subTest(generator=generate.__module__):
+                with self.assertRaises(ValueError) as caught:
+                    generate(self.root)
+                self.assertIn(cases[0][2], str(caught.exception))
 
     def test_the_template_player_lists_every_level_with_the_first_open(self):
         player = ElementTree.fromstring(template_player.player_xml(self.root))

@@ -25,6 +25,7 @@ import os
 import re
 from xml.etree import ElementTree
 
+from . import windows
 from .content import shipped_packs
 
 # Where the levels and the board's pictures are shipped, where the clue
@@ -181,6 +182,21 @@ def read_sources(root):
             if name.endswith(".txt") and name != PACK_SOURCE:
                 pictures.append(read_picture(os.path.join(folder, name), pack))
     return pictures
+
+
+def check_pack_sizes(root, pictures):
+    """No pack holds more pictures than the level list has items: the list
+    shows a level per item and would leave the rest out. Each generator that
+    lists a pack's levels (the levels, the packs, the template player) checks
+    it, so none run alone writes what another refuses."""
+    limit, source = windows.grid_size(root, windows.LEVEL_LIST)
+    counts = {}
+    for picture in pictures:
+        counts[picture.pack] = counts.get(picture.pack, 0) + 1
+    for pack, count in counts.items():
+        if count > limit:
+            raise ValueError("%s: %d levels, more than the %d items of the level list (pages %s in %s)" % (
+                pack, count, limit, windows.LEVEL_LIST, source))
 
 
 # --------------------------------------------------------------------------
