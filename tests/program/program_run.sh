@@ -184,10 +184,18 @@ type_name() {
 }
 
 # The id of the program's mapped window titled exactly as given (waits up to
-# the seconds given).
+# the seconds given). A search that ends early without one is made again
+# until then (one did, at once, in some 200 starts under load, its words
+# unseen); when none is found, what xdotool said last goes to stderr.
 find_window() {
-  local title=$1 seconds=$2 id
-  id=$(timeout "$seconds" xdotool search --sync --onlyvisible --name "^${title}\$" 2>/dev/null | head -n 1) || true
+  local title=$1 seconds=$2 id= error="$scratch/find_window.err"
+  local deadline=$((SECONDS + seconds))
+  while ((SECONDS < deadline)); do
+    id=$(timeout "$((deadline - SECONDS))" xdotool search --sync --onlyvisible --name "^${title}\$" 2>"$error" | head -n 1) || true
+    [ -n "$id" ] && break
+    sleep 0.1
+  done
+  [ -n "$id" ] || sed 's/^/xdotool: /' "$error" >&2 2>/dev/null || true
   echo "$id"
 }
 
