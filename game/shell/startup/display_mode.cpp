@@ -23,7 +23,7 @@ void ApplyDisplayMode() {
   ORB::Point desktop = ORB::GetScreenSize();
   if (const ORB::Window* window = ORB::Engine().window) desktop = window->DesktopSize();
   GameSettings& settings = GetGameSettings();
-  const DisplayChoice choice = ChooseDisplayMode(settings.fullscreen, desktop.x, desktop.y);
+  const DisplayChoice choice = ChooseDisplayMode(settings.chosen_fullscreen, desktop.x, desktop.y);
   settings.fullscreen = choice.fullscreen;
   settings.wider_than_4_3 = choice.wider_than_4_3;
   settings.taller_than_4_3 = choice.taller_than_4_3;

@@ -21,9 +21,11 @@ struct DisplayChoice {
 // fullscreen. An unknown (empty) desktop changes nothing and has no shape.
 DisplayChoice ChooseDisplayMode(bool fullscreen, int32_t desktop_width, int32_t desktop_height);
 
-// Chooses for the game window's desktop, stores the choice in the game
-// settings (fullscreen forced on stays on) and sets the game service's video
-// mode to 1024 x 768 with it, when a service runs.
+// Chooses for the game window's desktop from the player's choice, stores the
+// mode chosen and the desktop's shape in the game settings (a mode forced on
+// a small desktop leaves the player's choice, the one saved, as it was) and
+// sets the game service's video mode to 1024 x 768 with it, when a service
+// runs.
 void ApplyDisplayMode();
 
 }  // namespace game

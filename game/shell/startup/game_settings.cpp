@@ -23,7 +23,10 @@ int32_t GetSavedVersion() { return GetGameSettings().saved_version; }
 
 bool GetFullscreen() { return GetGameSettings().fullscreen; }
 
-void SetFullscreen(bool fullscreen) { GetGameSettings().fullscreen = fullscreen; }
+void SetFullscreen(bool fullscreen) {
+  GetGameSettings().fullscreen = fullscreen;
+  GetGameSettings().chosen_fullscreen = fullscreen;
+}
 
 bool IsMobilePlatform() {
   const int32_t platform = ORB::GetPlatformType();

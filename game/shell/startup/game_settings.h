@@ -1,7 +1,8 @@
 #pragma once
 // The game's process-wide settings: who made it and under which product it
 // saves (the shipped "game.xml"), the edition and language it runs, the
-// fullscreen switch the player chose (the user's "game.xml"), the version
+// fullscreen switch the player chose (the user's "game.xml") and the mode the
+// display runs in, the version
 // the user's file reported, and the shape of the desktop the display mode
 // was last applied to. CreateGame fills them; the display options, the
 // start-up's file checks and the players file read them.
@@ -30,7 +31,14 @@ struct GameSettings {
   // The folder "data/<data language>" holds the texts; on this platform it
   // is the language.
   std::string data_language;
+  // The display's mode as last applied (ApplyDisplayMode): the player's
+  // choice, or fullscreen where the desktop holds no window of the game's
+  // screen.
   bool fullscreen = false;
+  // The player's own choice (the shipped default until the user's file or
+  // the options say otherwise): the one saved. A mode forced by a small
+  // desktop is no choice of the player's.
+  bool chosen_fullscreen = false;
   // The version the user's "game.xml" reported; kPlayersFileVersionOld
   // until one does.
   int32_t saved_version = kPlayersFileVersionOld;
@@ -51,6 +59,8 @@ GameSettings& GetGameSettings();
 void ResetGameSettings();
 
 int32_t GetSavedVersion();
+// The display's mode; setting it is the player's choice, and the mode until
+// the display mode is applied again.
 bool GetFullscreen();
 void SetFullscreen(bool fullscreen);
 

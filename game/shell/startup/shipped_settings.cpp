@@ -51,7 +51,8 @@ bool LoadShippedSettings(const pugi::xml_document& document, const std::string& 
   settings.edition = values[2];
   settings.language = language;
   settings.data_language = language;
-  settings.fullscreen = root.child("fullscreen").attribute("value").as_bool();
+  settings.fullscreen = settings.chosen_fullscreen =
+      root.child("fullscreen").attribute("value").as_bool();
   if (const pugi::xml_node ads = root.child("chartboost")) {
     settings.ad_app_id = ads.attribute("app_id").as_string();
     settings.ad_app_signature = ads.attribute("app_signature").as_string();

@@ -64,7 +64,7 @@ bool LoadGameSettings(const std::string& name) {
   }
   const pugi::xml_node root = document.document_element();
   if (const pugi::xml_node fullscreen = root.child("fullscreen")) {
-    settings.fullscreen = fullscreen.attribute("value").as_bool();
+    settings.fullscreen = settings.chosen_fullscreen = fullscreen.attribute("value").as_bool();
   }
   if (const pugi::xml_node version = root.child("version")) {
     settings.saved_version = version.attribute("value").as_int();
@@ -79,7 +79,9 @@ bool SaveGameSettings() {
 
   pugi::xml_document document;
   pugi::xml_node root = document.append_child("game");
-  root.append_child("fullscreen").append_attribute("value").set_value(GetFullscreen());
+  root.append_child("fullscreen")
+      .append_attribute("value")
+      .set_value(GetGameSettings().chosen_fullscreen);
   root.append_child("version").append_attribute("value").set_value(kPlayersFileVersion);
   std::ostringstream text;
   document.save(text, "\t", pugi::format_default | pugi::format_write_bom, pugi::encoding_utf8);

@@ -57,6 +57,16 @@ TEST_F(GameShellTest, WithoutAUserFileTheDefaultsStandAndASaveWritesTheVersion) 
   EXPECT_FALSE(GetFullscreen());
   EXPECT_EQ(GetSavedVersion(), 65792);
   EXPECT_EQ(GetGameSettings().user_version, 65792);
+
+  // A desktop that holds no window of the game's screen runs it fullscreen,
+  // and the player's choice is saved as it was.
+  DestroyGame();
+  ShutdownGame();
+  ASSERT_NO_FATAL_FAILURE(Open({800, 600}));
+  ASSERT_TRUE(CreateGame("game.xml"));
+  EXPECT_TRUE(GetFullscreen());
+  ASSERT_TRUE(SaveGameSettings());
+  EXPECT_EQ(ReadText(SaveFolder() + "game.xml"), kSaved);
 }
 
 TEST_F(GameShellTest, AnOlderFileKeepsItsVersionUntilTheNextSave) {
