@@ -41,7 +41,8 @@ void gCursor::Draw() const {
   if (enabled_ == 0 || !sprite_) return;
   ORB::Renderer* renderer = ORB::Renderer::Current();
   const ORB::InputState* input = ORB::InputState::Current();
-  if (renderer == nullptr || input == nullptr) return;
+  // Outside the window the system draws its own pointer.
+  if (renderer == nullptr || input == nullptr || !input->PointerInWindow()) return;
   const ORB::Point at = input->MousePosition();
   renderer->SetWorld(
       ORB::Matrix4::Translation(static_cast<float>(at.x), static_cast<float>(at.y), 0.0f));

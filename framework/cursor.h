@@ -39,7 +39,8 @@ class gCursor {
 
   // When enabled and loaded, the picture at the input state's pointer
   // position (game pixels, already mapped through the letterbox), unturned
-  // and unscaled, whatever the sprite's own transform says.
+  // and unscaled, whatever the sprite's own transform says; nothing while
+  // the pointer is not over the window.
   void Draw() const;
 
   const G_SPRITE* Sprite() const { return sprite_.get(); }

@@ -86,6 +86,7 @@ void InputState::OnKeyUp(int32_t code) {
 void InputState::OnMouseMove(int32_t x, int32_t y) {
   previous_mouse_ = mouse_;
   mouse_ = Point(x, y);
+  pointer_in_window_ = true;
   FireHook(Hook::MouseMove);
 }
 

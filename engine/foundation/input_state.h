@@ -48,6 +48,9 @@ class InputState {
   void OnTypedText(wchar_t typed);
   void OnKeyUp(int32_t code);
   void OnMouseMove(int32_t x, int32_t y);
+  // The pointer is no longer over the window: nothing draws a pointer of the
+  // game's own until the next move. The position stays as it was.
+  void OnPointerLeft() { pointer_in_window_ = false; }
   // Releases every key and button that is down, as when the window loses the
   // focus and would never see their key-up messages.
   void ReleaseAll();
@@ -69,6 +72,9 @@ class InputState {
   // other index answers kResultNotFound and writes nothing.
   int32_t GetMousePos(float* x, float* y, int32_t index) const;
   Point MousePosition() const { return mouse_; }
+  // Whether the pointer was over the window at its last report (a move
+  // since it last left).
+  bool PointerInWindow() const { return pointer_in_window_; }
   Point PreviousMousePosition() const { return previous_mouse_; }
 
   int32_t LastKey() const { return last_key_; }
@@ -88,6 +94,7 @@ class InputState {
   int32_t last_key_ = 0;
   Point mouse_;
   Point previous_mouse_;
+  bool pointer_in_window_ = false;
 };
 
 }  // namespace ORB

@@ -23,4 +23,11 @@ Point ScreenToGamePoint(const Letterbox& box, Point screen) {
                static_cast<int32_t>(std::floor((static_cast<float>(screen.y) - box.offset.y) / box.scale)));
 }
 
+Point GameToScreenPoint(const Letterbox& box, Point game) {
+  if (box.scale <= 0.0f) return game;
+  return Point(
+      static_cast<int32_t>(std::ceil(box.offset.x + static_cast<float>(game.x) * box.scale)),
+      static_cast<int32_t>(std::ceil(box.offset.y + static_cast<float>(game.y) * box.scale)));
+}
+
 }  // namespace ORB

@@ -21,4 +21,9 @@ Letterbox ComputeLetterbox(Point screen, Point game);
 // down (a pixel in a bar maps outside the game's area).
 Point ScreenToGamePoint(const Letterbox& box, Point screen);
 
+// The first screen pixel ScreenToGamePoint takes to the game point given,
+// where the picture is at least as large as the game (a smaller one shows
+// no pixel for some points: the pixel of the next one that has one).
+Point GameToScreenPoint(const Letterbox& box, Point game);
+
 }  // namespace ORB

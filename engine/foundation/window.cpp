@@ -63,23 +63,16 @@ bool Window::SetMode(int32_t width, int32_t height, bool fullscreen, bool deskto
   height_ = height;
   fullscreen_ = fullscreen;
   desktop_resolution_ = desktop_resolution;
+  // The pointer stays over the point of the picture it was over, wherever
+  // the new mode puts that point (a box just ticked stays under it).
+  kept_pointer_.reset();
+  if (focus_input_ != nullptr && focus_input_->PointerInWindow() && IsShown()) {
+    const Point game = focus_input_->MousePosition();
+    kept_pointer_ = KeptPointer{game, GameToScreenPoint(letterbox_, game),
+                                display_->GetDrawableSize(), false};
+  }
   if (!display_->SetMode(width, height, fullscreen)) return false;
   FollowDrawableSize();
-  if (!fullscreen) {
-    display_->ReleaseClip();
-    return true;
-  }
-  // Fullscreen always covers the desktop here (the display mode is never
-  // changed); the pointer is kept inside the game's area of it, in desktop
-  // units.
-  const Letterbox desktop_box = ComputeLetterbox(desktop_size_, Point(width, height));
-  if (desktop_box.scale == 1.0f && desktop_box.offset == Vector2()) {
-    display_->ReleaseClip();
-  } else {
-    const auto left = static_cast<int32_t>(desktop_box.offset.x);
-    const auto top = static_cast<int32_t>(desktop_box.offset.y);
-    display_->ClipCursor({left, top, desktop_size_.x - left, desktop_size_.y - top});
-  }
   return true;
 }
 
@@ -91,6 +84,28 @@ void Window::FollowDrawableSize() {
                            : platform::ScreenSize{width_, height_};
   }
   letterbox_ = ComputeLetterbox(Point(drawable.width, drawable.height), Point(width_, height_));
+  // A clipped pointer cannot be moved: the clip goes first, and comes back
+  // after.
+  display_->ReleaseClip();
+  // The window system granted a mode change (at once or later): the pointer
+  // goes where its point of the picture is now.
+  if (kept_pointer_ && !kept_pointer_->placed &&
+      (drawable.width != kept_pointer_->drawable.width ||
+       drawable.height != kept_pointer_->drawable.height)) {
+    kept_pointer_->window = GameToScreenPoint(letterbox_, kept_pointer_->game);
+    kept_pointer_->placed = true;
+    display_->WarpPointer(kept_pointer_->window.x, kept_pointer_->window.y);
+  }
+  // Fullscreen keeps the pointer inside the game's area once the window
+  // really covers the desktop; a window that was not granted the desktop
+  // (or not yet) is an ordinary window the pointer may leave.
+  const bool covers =
+      fullscreen_ && drawable.width == desktop_size_.x && drawable.height == desktop_size_.y;
+  const auto left = static_cast<int32_t>(letterbox_.offset.x);
+  const auto top = static_cast<int32_t>(letterbox_.offset.y);
+  if (covers && (left != 0 || top != 0)) {
+    display_->ClipCursor({left, top, drawable.width - left, drawable.height - top});
+  }
 }
 
 Point Window::ScreenToGame(Point window_point) const {
@@ -124,14 +139,31 @@ int32_t Window::PumpMessages(InputState& input) {
         break;
       case Kind::KeyUp: input.OnKeyUp(event.code); break;
       case Kind::MouseMove: {
+        // The player moved it: the pointer is theirs again.
+        if (kept_pointer_ && kept_pointer_->window != Point(event.x, event.y)) {
+          kept_pointer_.reset();
+        }
         const Point at = ScreenToGame(Point(event.x, event.y));
         input.OnMouseMove(at.x, at.y);
         break;
       }
+      case Kind::PointerLeft:
+        kept_pointer_.reset();
+        input.OnPointerLeft();
+        break;
+      case Kind::Moved:
+        // The window system moved the window after its change of mode (a
+        // window manager centres a window after it sized it): the pointer
+        // goes with it.
+        if (kept_pointer_ && kept_pointer_->placed) {
+          display_->WarpPointer(kept_pointer_->window.x, kept_pointer_->window.y);
+        }
+        break;
       case Kind::ButtonDown:
       case Kind::ButtonUp: {
         // A click may come without a move before it (a synthetic one, or the
         // first after the window appeared): bring the position up to date.
+        kept_pointer_.reset();
         const Point at = ScreenToGame(Point(event.x, event.y));
         if (at != input.MousePosition()) input.OnMouseMove(at.x, at.y);
         if (event.kind == Kind::ButtonDown) {

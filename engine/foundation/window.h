@@ -5,6 +5,7 @@
 // changes and engine hooks.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/foundation/letterbox.h"
@@ -41,10 +42,14 @@ class Window {
   bool IsCursorShown() const { return cursor_shown_; }
 
   // Windowed: a centred window of the client size. Fullscreen: the window
-  // covers the desktop and the pointer is kept inside the game's area. In
-  // both, the game's width x height is letterboxed into the drawable area as
-  // it is (a window manager may size the window, a scaled desktop may give it
-  // more pixels). Answers the system's result.
+  // asks to cover the desktop, and once it does the pointer is kept inside
+  // the game's area. In both, the game's width x height is letterboxed into
+  // the drawable area as the window system has it (it may not grant the
+  // mode, or grant it later; a window manager may size the window, a scaled
+  // desktop may give it more pixels), at every moment. A pointer over the
+  // window is moved with the change to stay over the point of the picture
+  // it was over, when the change comes (unless the player has moved it or
+  // pressed a button meanwhile). Answers the system's result.
   bool SetMode(int32_t width, int32_t height, bool fullscreen, bool desktop_resolution);
 
   // A drawable-area pixel to game coordinates, through the same letterbox
@@ -92,8 +97,22 @@ class Window {
 
  private:
   void SetActive(bool active);
-  // Recomputes the letterbox for the drawable area's present size.
+  // Recomputes the letterbox for the drawable area's present size, moves a
+  // kept pointer where its point of the picture went, and keeps the pointer
+  // in a fullscreen window's game area.
   void FollowDrawableSize();
+
+  // A pointer to keep over the point of the picture it was over across a
+  // mode change: that point, the drawable pixel the pointer is at, and the
+  // drawable area's size at the change (the pointer is placed once that
+  // changes, and placed again where the window moves after, until the
+  // player moves it, presses a button or leaves the window).
+  struct KeptPointer {
+    Point game;
+    Point window;
+    platform::ScreenSize drawable;
+    bool placed = false;
+  };
 
   std::unique_ptr<platform::Display> display_;
   int32_t width_ = 1024;
@@ -106,6 +125,7 @@ class Window {
   Letterbox letterbox_;
   Point desktop_size_;
   InputState* focus_input_ = nullptr;
+  std::optional<KeptPointer> kept_pointer_;
 };
 
 // The primary screen's size in pixels, as the last window read it.

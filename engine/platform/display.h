@@ -29,18 +29,29 @@ class Display {
   [[nodiscard]] virtual bool Open(const std::string& title_utf8, int32_t width, int32_t height) = 0;
   virtual bool IsOpen() const = 0;
   // Windowed: a centred window of the given client size, or, leaving
-  // fullscreen, of the size the window had before it. Fullscreen: the
-  // window covers the whole desktop (the game letterboxes into it). A window
-  // already shown stays shown (and is raised); a hidden one stays hidden.
+  // fullscreen, of the size the window had before it. Fullscreen: the window
+  // asks to cover the whole desktop (the game letterboxes into it). The
+  // window system has the last word: it may grant either later, or never
+  // (no window manager grants fullscreen on a bare X server), and
+  // GetDrawableSize and Resized events say what it did. Where the desktop is
+  // smaller than width x height and nothing will grant fullscreen, the
+  // window covers the desktop by itself. A window already shown stays shown
+  // (and is raised); a hidden one stays hidden.
   virtual bool SetMode(int32_t width, int32_t height, bool fullscreen) = 0;
   // Maps the window and raises it (the program does so once its first
-  // frame is drawn, so no blank window is ever seen).
+  // frame is drawn, so no blank window is ever seen). A window that does
+  // not fit the desktop's usable area with its frame is made smaller to fit
+  // (keeping its shape), here and whenever it or its frame changes.
   virtual void Show() = 0;
   virtual bool IsShown() const = 0;
   virtual void SetTitle(const std::string& title_utf8) = 0;
   virtual void Hide() = 0;
   virtual void ShowCursor(bool shown) = 0;
-  // Keeps the pointer inside the rectangle (desktop pixels); ReleaseClip frees it.
+  // Moves the pointer to the drawable pixel given of the window; the system
+  // reports the move as it reports the player's.
+  virtual void WarpPointer(int32_t x, int32_t y) = 0;
+  // Keeps the pointer inside the rectangle (drawable pixels of the window);
+  // ReleaseClip frees it.
   virtual void ClipCursor(const ClipRect& rect) = 0;
   virtual void ReleaseClip() = 0;
   // Typed text (platform_event.h): on, the system types text in the player's
@@ -56,7 +67,8 @@ class Display {
   virtual bool WaitEvent(uint32_t timeout_ms) = 0;
   // Size of the primary desktop in pixels.
   virtual ScreenSize GetDesktopSize() const = 0;
-  // Pixels of the drawable area as it is now.
+  // Pixels of the drawable area as the window system has it (as the last
+  // Resized event, or the last mode change, left it).
   virtual ScreenSize GetDrawableSize() const = 0;
   // The system's own window object, for the graphics device (null when closed).
   virtual void* NativeHandle() const = 0;

@@ -19,6 +19,7 @@ bool FakeDisplay::SetMode(int32_t width, int32_t height, bool fullscreen) {
                    std::to_string(fullscreen ? 1 : 0));
   if (!open_ || width <= 0 || height <= 0) return false;
   fullscreen_ = fullscreen;
+  if (hold_modes_) return true;
   const ScreenSize units = fullscreen ? desktop_ : ScreenSize{width, height};
   drawable_ = {units.width * pixel_scale_, units.height * pixel_scale_};
   return true;
@@ -47,6 +48,15 @@ void FakeDisplay::ShowCursor(bool shown) {
 void FakeDisplay::SetTextInput(bool on) {
   calls_.push_back(on ? "SetTextInput 1" : "SetTextInput 0");
   text_input_ = on;
+}
+
+void FakeDisplay::WarpPointer(int32_t x, int32_t y) {
+  calls_.push_back("WarpPointer " + std::to_string(x) + " " + std::to_string(y));
+  PlatformEvent event;
+  event.kind = PlatformEvent::Kind::MouseMove;
+  event.x = x;
+  event.y = y;
+  events_.push_back(event);
 }
 
 void FakeDisplay::ClipCursor(const ClipRect& rect) {

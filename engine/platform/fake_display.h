@@ -21,6 +21,8 @@ class FakeDisplay final : public Display {
   bool IsShown() const override { return shown_; }
   void Hide() override;
   void ShowCursor(bool shown) override;
+  // Recorded, and reported back as a move to that pixel, as a system does.
+  void WarpPointer(int32_t x, int32_t y) override;
   void ClipCursor(const ClipRect& rect) override;
   void ReleaseClip() override;
   // Only recorded: the events a test queues say themselves whether they
@@ -40,6 +42,9 @@ class FakeDisplay final : public Display {
   // Drawable pixels per window unit from the next Open or SetMode on, as on a
   // scaled desktop (1 by default).
   void SetPixelScale(int32_t scale) { pixel_scale_ = scale; }
+  // When set, SetMode leaves the drawable area as it is, as a window system
+  // that grants a mode later (Resize) or never.
+  void HoldModes(bool hold) { hold_modes_ = hold; }
   // When set, Open answers false as a system without windows would.
   void FailOpen(bool fail) { fail_open_ = fail; }
 
@@ -57,6 +62,7 @@ class FakeDisplay final : public Display {
   int32_t pixel_scale_ = 1;
   bool open_ = false;
   bool fail_open_ = false;
+  bool hold_modes_ = false;
   bool fullscreen_ = false;
   bool shown_ = false;
   bool cursor_shown_ = true;

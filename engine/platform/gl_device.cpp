@@ -14,6 +14,7 @@
 #include "engine/platform/letterbox_fit.h"
 #include "engine/platform/log.h"
 #include "engine/platform/texture_footprint.h"
+#include "engine/platform/x11_window.h"
 
 namespace ORB::platform {
 
@@ -152,7 +153,8 @@ bool GlDevice::Open(void* native_window) {
   presenter_.Open(window);
   presented_w_ = presented_h_ = -1;
   const char* trace = std::getenv(kEnvStartupTrace);
-  if (trace != nullptr && trace[0] != '\0') {
+  trace_ = trace != nullptr && trace[0] != '\0';
+  if (trace_) {
     Log(LogLevel::kInfo, "gl",
         "frames presented by " + presenter_.Describe() + " on " + presenter_.Renderer());
   }
@@ -279,19 +281,21 @@ DeviceStatus GlDevice::TestStatus() {
 
 bool GlDevice::Reset() { return MakeCurrent(); }
 
-void GlDevice::DrawableSize(int32_t& width, int32_t& height) {
-  int drawable_w = 0;
-  int drawable_h = 0;
-  SDL_GL_GetDrawableSize(static_cast<SDL_Window*>(window_), &drawable_w, &drawable_h);
-  width = drawable_w;
-  height = drawable_h;
+void GlDevice::SizeBuffersToWindow(int32_t& width, int32_t& height) {
+  auto* window = static_cast<SDL_Window*>(window_);
+  // The server's size where there is one: SDL's may be one it asked for and
+  // never got, which the buffers never take.
+  ScreenSize size;
+  if (!X11WindowSize(window, size)) SDL_GL_GetDrawableSize(window, &size.width, &size.height);
+  width = size.width;
+  height = size.height;
   if (width > 0 && height > 0) presenter_.FollowWindowSize(width, height);
 }
 
 void GlDevice::UpdateViewport(bool clear_bars) {
   int32_t drawable_w = 0;
   int32_t drawable_h = 0;
-  DrawableSize(drawable_w, drawable_h);
+  SizeBuffersToWindow(drawable_w, drawable_h);
   if (drawable_w <= 0 || drawable_h <= 0) {
     drawable_w = back_width_;
     drawable_h = back_height_;
@@ -444,6 +448,12 @@ bool GlDevice::EndScene() {
 bool GlDevice::Present() {
   if (!MakeCurrent()) return false;
   presenter_.Present(partial_ ? shown_ : std::vector<PixelRect>(), drawable_w_, drawable_h_);
+  if (trace_ && (drawable_w_ != presented_w_ || drawable_h_ != presented_h_)) {
+    // Scripted runs that size the window wait for this line before they
+    // look at the picture.
+    Log(LogLevel::kInfo, "gl",
+        "frame presented at " + std::to_string(drawable_w_) + "x" + std::to_string(drawable_h_));
+  }
   presented_w_ = drawable_w_;
   presented_h_ = drawable_h_;
   picture_spoiled_ = false;
@@ -469,7 +479,7 @@ KeptPicture GlDevice::GetKeptPicture() {
   if (context_ == nullptr || presented_w_ < 0 || picture_spoiled_) return kept;
   int32_t drawable_w = 0;
   int32_t drawable_h = 0;
-  DrawableSize(drawable_w, drawable_h);
+  SizeBuffersToWindow(drawable_w, drawable_h);
   // A new size is a new back buffer.
   if (drawable_w != presented_w_ || drawable_h != presented_h_) return kept;
   kept.age = presenter_.BackBufferAge();

@@ -75,9 +75,11 @@ class GlDevice final : public GpuDevice {
   bool MakeCurrent();
   bool CreateObjects();
   void DestroyObjects();
-  // The window's drawable area as frames are drawn in it now (on the copy
-  // road, the driver's buffers are made to follow a new size first).
-  void DrawableSize(int32_t& width, int32_t& height);
+  // The size frames are drawn in now: the window's as the window system
+  // has it. On the copy road a new size makes the driver's buffers follow
+  // it first, which swaps and clears the back buffer (GlPresenter's
+  // FollowWindowSize), so a picture kept there is gone after a change.
+  void SizeBuffersToWindow(int32_t& width, int32_t& height);
   // Places the letterbox in the drawable area; `clear_bars` paints the
   // bars beside it black.
   void UpdateViewport(bool clear_bars);
@@ -153,6 +155,8 @@ class GlDevice final : public GpuDevice {
   bool has_scissor_ = false;
   PixelRect scissor_;
   // The drawable area's size when a frame was last presented (-1: none yet).
+  // Under the start-up trace, the sizes frames are presented at are said.
+  bool trace_ = false;
   int32_t presented_w_ = -1;
   int32_t presented_h_ = -1;
 };

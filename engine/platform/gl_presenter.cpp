@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/platform/x11_window.h"
+
 namespace ORB::platform {
 
 namespace {
@@ -25,20 +27,6 @@ bool ListHas(std::string_view list, std::string_view name) {
 }
 
 std::string Text(const char* text) { return text != nullptr ? text : ""; }
-
-// The X window's size as the server has it now (0 x 0 when it has none).
-void WindowGeometry(::Display* display, ::Window window, int32_t& width, int32_t& height) {
-  ::Window root = 0;
-  int x = 0;
-  int y = 0;
-  unsigned int w = 0;
-  unsigned int h = 0;
-  unsigned int border = 0;
-  unsigned int depth = 0;
-  if (XGetGeometry(display, window, &root, &x, &y, &w, &h, &border, &depth) == 0) w = h = 0;
-  width = static_cast<int32_t>(w);
-  height = static_cast<int32_t>(h);
-}
 
 }  // namespace
 
@@ -135,12 +123,18 @@ std::string GlPresenter::Describe() const {
   return name;
 }
 
+void GlPresenter::MeasureWindow(int32_t& width, int32_t& height) const {
+  ScreenSize size;
+  if (!X11WindowSize(static_cast<SDL_Window*>(window_), size)) size = {};
+  width = size.width;
+  height = size.height;
+}
+
 void GlPresenter::FollowWindowSize(int32_t& width, int32_t& height) {
   if (way_ != Way::CopySubBuffer) return;
   if (width != followed_w_ || height != followed_h_) {
     followed_w_ = width;
     followed_h_ = height;
-    auto* display = static_cast<::Display*>(x_display_);
     // The driver reads the window's size at the first draw after a swap.
     // When the size read just before and just after a clear (a draw that
     // makes the driver read it) agree, the buffers have that size; a window
@@ -149,11 +143,11 @@ void GlPresenter::FollowWindowSize(int32_t& width, int32_t& height) {
       SDL_GL_SwapWindow(static_cast<SDL_Window*>(window_));
       int32_t before_w = 0;
       int32_t before_h = 0;
-      WindowGeometry(display, x_drawable_, before_w, before_h);
+      MeasureWindow(before_w, before_h);
       glDisable(GL_SCISSOR_TEST);
       glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
       glClear(GL_COLOR_BUFFER_BIT);
-      WindowGeometry(display, x_drawable_, buffer_w_, buffer_h_);
+      MeasureWindow(buffer_w_, buffer_h_);
       if (before_w == buffer_w_ && before_h == buffer_h_) break;
     }
   }

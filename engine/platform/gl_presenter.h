@@ -67,6 +67,8 @@ class GlPresenter {
                int32_t drawable_height);
 
  private:
+  // The window's size as the X server has it now (0 x 0 when it has none).
+  void MeasureWindow(int32_t& width, int32_t& height) const;
   // Rectangles as EGL takes them: x, y from the bottom-left corner, w, h.
   static std::vector<int32_t> ToBottomUp(const std::vector<PixelRect>& rects,
                                          int32_t drawable_height);

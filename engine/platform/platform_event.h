@@ -23,11 +23,14 @@ struct PlatformEvent {
                     // typed, text: what the key typed (see above)
     KeyUp,          // code: virtual-key code
     MouseMove,      // x, y
+    PointerLeft,    // the pointer is no longer over the window (it left, or
+                    // the window moved or shrank from under it)
     ButtonDown,     // code: 1 left, 2 right, 4 middle; x, y
     ButtonUp,       // code as ButtonDown; x, y
     FocusGained,
     FocusLost,
     Minimized,
+    Moved,          // the window moved on the screen
     Restored,
     Resized,        // x, y: the drawable area's new size in pixels
     Exposed,        // the window's picture was lost or uncovered: draw it again

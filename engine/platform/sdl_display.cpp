@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
@@ -14,6 +15,7 @@
 #include "engine/platform/key_codes.h"
 #include "engine/platform/log.h"
 #include "engine/platform/sdl_key_map.h"
+#include "engine/platform/x11_window.h"
 #include "engine/platform/x11_window_loss.h"
 
 namespace ORB::platform {
@@ -67,36 +69,14 @@ bool Translate(const SDL_Event& in, PlatformEvent& out) {
         case SDL_WINDOWEVENT_RESTORED: out.kind = Kind::Restored; return true;
         case SDL_WINDOWEVENT_CLOSE: out.kind = Kind::CloseRequested; return true;
         case SDL_WINDOWEVENT_SIZE_CHANGED: out.kind = Kind::Resized; return true;
+        case SDL_WINDOWEVENT_LEAVE: out.kind = Kind::PointerLeft; return true;
+        case SDL_WINDOWEVENT_MOVED: out.kind = Kind::Moved; return true;
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SHOWN: out.kind = Kind::Exposed; return true;
         default: return false;
       }
     default: return false;
   }
-}
-
-// Where the pointer is in the window now, in window units. X11 is asked
-// itself: SDL's idea of where the window is lags behind moves it did not
-// make.
-bool PointerInWindow(SDL_Window* window, int& x, int& y) {
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  if (SDL_GetWindowWMInfo(window, &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11) {
-    ::Window root = 0;
-    ::Window child = 0;
-    int root_x = 0;
-    int root_y = 0;
-    unsigned int buttons = 0;
-    return XQueryPointer(info.info.x11.display, info.info.x11.window, &root, &child, &root_x,
-                         &root_y, &x, &y, &buttons) == True;
-  }
-  int window_x = 0;
-  int window_y = 0;
-  SDL_GetGlobalMouseState(&x, &y);
-  SDL_GetWindowPosition(window, &window_x, &window_y);
-  x -= window_x;
-  y -= window_y;
-  return true;
 }
 
 // SDL's drivers that draw nowhere a person can see.
@@ -186,6 +166,12 @@ bool SdlDisplay::Open(const std::string& title_utf8, int32_t width, int32_t heig
   }
   WatchWindowLoss(window_);
   WatchDisplayLoss();
+  // The server's own reports of the window's size, which SDL does not pass
+  // on when they agree with the size it believes in.
+  ScreenSize size;
+  on_x11_ = X11WindowSize(window_, size);
+  if (on_x11_) SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+  MeasureWindow();
   return true;
 }
 
@@ -195,16 +181,61 @@ bool SdlDisplay::SetMode(int32_t width, int32_t height, bool fullscreen) {
   if (fullscreen) {
     // Back in a window, the window takes the size it has now again (one a
     // window manager or the player gave it).
-    if (!was_fullscreen) SDL_GetWindowSize(window_, &windowed_w_, &windowed_h_);
+    if (!was_fullscreen) {
+      MeasureWindow();
+      windowed_w_ = units_.width;
+      windowed_h_ = units_.height;
+    }
     if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return false;
+    CoverSmallDesktop(width, height);
   } else {
     if (SDL_SetWindowFullscreen(window_, 0) != 0) return false;
     const bool restore = was_fullscreen && windowed_w_ > 0 && windowed_h_ > 0;
     SDL_SetWindowSize(window_, restore ? windowed_w_ : width, restore ? windowed_h_ : height);
     SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
   }
+  MeasureWindow();
   if (shown_) Show();
   return true;
+}
+
+void SdlDisplay::CoverSmallDesktop(int32_t width, int32_t height) {
+  SDL_Rect desktop;
+  if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &desktop) != 0) return;
+  if (desktop.w >= width && desktop.h >= height) return;
+  if (!on_x11_ || X11WindowManagerTakesFullscreen(window_)) return;
+  X11MoveResize(window_, desktop.x, desktop.y, desktop.w, desktop.h);
+}
+
+void SdlDisplay::FitUsableArea() {
+  if (window_ == nullptr || !shown_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0) {
+    return;
+  }
+  int top = 0;
+  int left = 0;
+  int bottom = 0;
+  int right = 0;
+  if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0) {
+    top = left = bottom = right = 0;
+  }
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &usable) != 0) {
+    return;
+  }
+  const int room_w = usable.w - left - right;
+  const int room_h = usable.h - top - bottom;
+  const int w = units_.width;
+  const int h = units_.height;
+  if (room_w <= 0 || room_h <= 0 || w <= 0 || h <= 0 || (w <= room_w && h <= room_h)) return;
+  // The largest window of the same shape that fits with its frame, in the
+  // middle of the usable area; the game's picture is letterboxed into it.
+  const double scale = std::min(static_cast<double>(room_w) / w, static_cast<double>(room_h) / h);
+  const int fit_w = std::max(1, static_cast<int>(w * scale));
+  const int fit_h = std::max(1, static_cast<int>(h * scale));
+  SDL_SetWindowSize(window_, fit_w, fit_h);
+  SDL_SetWindowPosition(window_, usable.x + left + (room_w - fit_w) / 2,
+                        usable.y + top + (room_h - fit_h) / 2);
+  MeasureWindow();
 }
 
 void SdlDisplay::Show() {
@@ -212,6 +243,19 @@ void SdlDisplay::Show() {
   SDL_ShowWindow(window_);
   SDL_RaiseWindow(window_);
   shown_ = true;
+  FitUsableArea();
+}
+
+void SdlDisplay::MeasureWindow() {
+  if (window_ == nullptr) return;
+  ScreenSize server;
+  if (on_x11_ && X11WindowSize(window_, server)) {
+    // X11 has no scaled desktops here: pointer units are pixels.
+    units_ = pixels_ = server;
+    return;
+  }
+  SDL_GetWindowSize(window_, &units_.width, &units_.height);
+  SDL_GetWindowSizeInPixels(window_, &pixels_.width, &pixels_.height);
 }
 
 void SdlDisplay::SetTitle(const std::string& title_utf8) {
@@ -227,11 +271,22 @@ void SdlDisplay::ShowCursor(bool shown) {
   if (video_ready_) SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);
 }
 
+void SdlDisplay::WarpPointer(int32_t x, int32_t y) {
+  if (window_ == nullptr) return;
+  ToWindowUnits(x, y);
+  SDL_WarpMouseInWindow(window_, x, y);
+}
+
 void SdlDisplay::ClipCursor(const ClipRect& rect) {
   if (window_ == nullptr) return;
-  // The fullscreen window covers the desktop from its origin, so desktop
-  // pixels are window pixels here.
-  const SDL_Rect area{rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
+  // SDL takes the rectangle in window units.
+  int32_t left = rect.left;
+  int32_t top = rect.top;
+  int32_t right = rect.right;
+  int32_t bottom = rect.bottom;
+  ToWindowUnits(left, top);
+  ToWindowUnits(right, bottom);
+  const SDL_Rect area{left, top, right - left, bottom - top};
   if (area.w > 0 && area.h > 0) SDL_SetWindowMouseRect(window_, &area);
 }
 
@@ -269,13 +324,25 @@ bool SdlDisplay::PointerMovedInWindow(PlatformEvent& event) {
   if (!check_pointer_ || window_ == nullptr) return false;
   check_pointer_ = false;
   if (SDL_GetMouseFocus() != window_) return false;
-  int x = 0;
-  int y = 0;
-  if (!PointerInWindow(window_, x, y)) return false;
-  ToDrawablePixels(x, y);
-  event = PlatformEvent{PlatformEvent::Kind::MouseMove};
-  event.x = x;
-  event.y = y;
+  int32_t x = 0;
+  int32_t y = 0;
+  if (!X11PointerInWindow(window_, x, y)) {
+    int window_x = 0;
+    int window_y = 0;
+    SDL_GetGlobalMouseState(&x, &y);
+    SDL_GetWindowPosition(window_, &window_x, &window_y);
+    x -= window_x;
+    y -= window_y;
+  }
+  // A pointer the window moved away from, or shrank from under, is no
+  // longer over it: no move reports it there.
+  const bool inside = x >= 0 && y >= 0 && x < units_.width && y < units_.height;
+  event = PlatformEvent{inside ? PlatformEvent::Kind::MouseMove : PlatformEvent::Kind::PointerLeft};
+  if (inside) {
+    ToDrawablePixels(x, y);
+    event.x = x;
+    event.y = y;
+  }
   return true;
 }
 
@@ -288,6 +355,24 @@ bool SdlDisplay::PollEvent(PlatformEvent& event) {
   SDL_Event sdl_event;
   while (SDL_PollEvent(&sdl_event) != 0) {
     using Kind = PlatformEvent::Kind;
+    if (sdl_event.type == SDL_SYSWMEVENT) {
+      ScreenSize configured;
+      if (X11ConfiguredSize(sdl_event, window_, configured)) {
+        // Moved or sized: the pointer may stand over another point now.
+        check_pointer_ = true;
+        FitUsableArea();
+        if (configured.width != pixels_.width || configured.height != pixels_.height) {
+          units_ = pixels_ = configured;
+          event = PlatformEvent{Kind::Resized};
+          event.x = configured.width;
+          event.y = configured.height;
+          return true;
+        }
+      } else if (X11FrameChanged(sdl_event, window_)) {
+        FitUsableArea();
+      }
+      continue;
+    }
     if (sdl_event.type == SDL_WINDOWEVENT &&
         (sdl_event.window.event == SDL_WINDOWEVENT_MOVED ||
          sdl_event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) {
@@ -308,9 +393,14 @@ bool SdlDisplay::PollEvent(PlatformEvent& event) {
       TakeTypedText(event);
     }
     if (event.kind == Kind::Resized) {
-      const ScreenSize drawable = GetDrawableSize();
-      event.x = drawable.width;
-      event.y = drawable.height;
+      // On X11 the server's own report above says it: SDL's may be of a
+      // size it asked for and never got (fullscreen that nothing granted).
+      if (on_x11_) continue;
+      const ScreenSize before = pixels_;
+      MeasureWindow();
+      if (pixels_.width == before.width && pixels_.height == before.height) continue;
+      event.x = pixels_.width;
+      event.y = pixels_.height;
     } else if (event.kind == Kind::MouseMove || event.kind == Kind::ButtonDown ||
                event.kind == Kind::ButtonUp) {
       ToDrawablePixels(event.x, event.y);
@@ -336,15 +426,17 @@ bool SdlDisplay::WaitEvent(uint32_t timeout_ms) {
 void SdlDisplay::ToDrawablePixels(int32_t& x, int32_t& y) const {
   // SDL reports the pointer in window units; on a scaled desktop the
   // drawable area has more pixels than the window has units.
-  if (window_ == nullptr) return;
-  int window_w = 0;
-  int window_h = 0;
-  SDL_GetWindowSize(window_, &window_w, &window_h);
-  const ScreenSize drawable = GetDrawableSize();
-  if (window_w <= 0 || window_h <= 0 || drawable.width <= 0 || drawable.height <= 0) return;
-  if (window_w == drawable.width && window_h == drawable.height) return;
-  x = static_cast<int32_t>(static_cast<int64_t>(x) * drawable.width / window_w);
-  y = static_cast<int32_t>(static_cast<int64_t>(y) * drawable.height / window_h);
+  if (units_.width <= 0 || units_.height <= 0 || pixels_.width <= 0 || pixels_.height <= 0) return;
+  if (units_.width == pixels_.width && units_.height == pixels_.height) return;
+  x = static_cast<int32_t>(static_cast<int64_t>(x) * pixels_.width / units_.width);
+  y = static_cast<int32_t>(static_cast<int64_t>(y) * pixels_.height / units_.height);
+}
+
+void SdlDisplay::ToWindowUnits(int32_t& x, int32_t& y) const {
+  if (units_.width <= 0 || units_.height <= 0 || pixels_.width <= 0 || pixels_.height <= 0) return;
+  if (units_.width == pixels_.width && units_.height == pixels_.height) return;
+  x = static_cast<int32_t>(static_cast<int64_t>(x) * units_.width / pixels_.width);
+  y = static_cast<int32_t>(static_cast<int64_t>(y) * units_.height / pixels_.height);
 }
 
 ScreenSize SdlDisplay::GetDesktopSize() const {
@@ -354,14 +446,7 @@ ScreenSize SdlDisplay::GetDesktopSize() const {
 }
 
 ScreenSize SdlDisplay::GetDrawableSize() const {
-  ScreenSize size;
-  if (window_ == nullptr) return size;
-  if (has_gl_) {
-    SDL_GL_GetDrawableSize(window_, &size.width, &size.height);
-  } else {
-    SDL_GetWindowSize(window_, &size.width, &size.height);
-  }
-  return size;
+  return window_ != nullptr ? pixels_ : ScreenSize{};
 }
 
 }  // namespace ORB::platform

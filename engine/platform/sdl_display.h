@@ -29,6 +29,7 @@ class SdlDisplay final : public Display {
   bool IsShown() const override { return shown_; }
   void Hide() override;
   void ShowCursor(bool shown) override;
+  void WarpPointer(int32_t x, int32_t y) override;
   void ClipCursor(const ClipRect& rect) override;
   void ReleaseClip() override;
   void SetTextInput(bool on) override;
@@ -56,18 +57,37 @@ class SdlDisplay final : public Display {
   // system reports no motion, but the pointer may now stand elsewhere in the
   // window, and over another point of the picture letterboxed into it. A
   // move to where it is, once the queue is empty after such a change (and
-  // after the size change itself, so the letterbox has followed).
+  // after the size change itself, so the letterbox has followed), or, where
+  // the window no longer lies under it, the pointer's leaving.
   bool PointerMovedInWindow(PlatformEvent& event);
-  // A position in window units to pixels of the drawable area.
+  // The window's size as the window system has it now, into units_ and
+  // pixels_: on X11 the server is asked (SDL's own idea may be a size it
+  // asked for and never got).
+  void MeasureWindow();
+  // Fullscreen asked on a desktop smaller than the window, and no window
+  // manager to grant it: the window is placed over the desktop by the game
+  // itself, which letterboxes into it.
+  void CoverSmallDesktop(int32_t width, int32_t height);
+  // A shown window whose frame, with the window, is larger than the
+  // desktop's usable area (the part panels leave) gets the largest size of
+  // its shape that fits there, in its middle. Nothing in fullscreen.
+  void FitUsableArea();
+  // A position in window units to pixels of the drawable area, and back.
   void ToDrawablePixels(int32_t& x, int32_t& y) const;
+  void ToWindowUnits(int32_t& x, int32_t& y) const;
 
   mutable bool video_ready_ = false;
   mutable bool video_failed_ = false;
   bool has_gl_ = false;
+  bool on_x11_ = false;
   bool shown_ = false;
   SDL_Window* window_ = nullptr;
   // The window moved or changed size since the queue was last empty.
   bool check_pointer_ = false;
+  // The window's size, as MeasureWindow and the server's reports last had
+  // it: in the units SDL reports the pointer in, and in drawable pixels.
+  ScreenSize units_;
+  ScreenSize pixels_;
   // The window's size before it went fullscreen (0 before it ever did).
   int windowed_w_ = 0;
   int windowed_h_ = 0;

@@ -1,5 +1,8 @@
+#include "engine/foundation/window.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,7 +10,6 @@
 #include "engine/foundation/hooks.h"
 #include "engine/foundation/input_state.h"
 #include "engine/foundation/letterbox.h"
-#include "engine/foundation/window.h"
 #include "engine/platform/fake_display.h"
 #include "engine/platform/key_codes.h"
 
@@ -92,6 +94,69 @@ TEST_F(WindowTest, FullscreenLetterboxesClipsAndMapsThePointer) {
   fake->Queue({Kind::MouseMove, 0, 960, 540});
   window->PumpMessages(input);
   EXPECT_EQ(input.MousePosition(), Point(960, 540));
+}
+
+TEST_F(WindowTest, FullscreenNotGrantedLeavesAWindowThePointerMapsToAndLeaves) {
+  ASSERT_TRUE(window->Create("T"));
+  fake->HoldModes(true);
+  ASSERT_TRUE(window->SetMode(1024, 768, true, false));
+  EXPECT_FLOAT_EQ(window->Scale(), 1.0f) << "the window as it is";
+  EXPECT_FALSE(fake->Clipped()) << "an ordinary window the pointer may leave";
+  fake->Queue({Kind::ButtonDown, platform::kMouseLeft, 402, 567});
+  window->PumpMessages(input);
+  EXPECT_EQ(input.MousePosition(), Point(402, 567));
+
+  // Granted late: the letterbox follows, and the pointer is kept in it.
+  fake->Resize({1920, 1080});
+  fake->Queue({Kind::MouseMove, 0, 960, 540});
+  window->PumpMessages(input);
+  EXPECT_EQ(input.MousePosition(), Point(512, 384));
+  EXPECT_TRUE(fake->Clipped());
+}
+
+// The pointer over a point of the picture (the fullscreen box just ticked)
+// stays over it when the window changes mode, once the window system has
+// granted the change, unless the player moved on first.
+TEST_F(WindowTest, AModeChangeKeepsThePointerOverItsPointOfThePicture) {
+  const Point box(731, 366);
+  const struct {
+    const char* what;
+    bool later;        // the window system grants the mode after the call
+    bool moved_first;  // the player moves the pointer before that
+    bool never;        // nothing grants it
+    Point after;       // the pointer's game position at the end
+  } cases[] = {
+      {"granted at once", false, false, false, box},
+      {"granted later", true, false, false, box},
+      {"moved before the grant", true, true, false, Point(89, 121)},
+      {"never granted", true, false, true, box},
+  };
+  for (const auto& c : cases) {
+    auto display = std::make_unique<FakeDisplay>(platform::ScreenSize{1280, 1024});
+    FakeDisplay& system = *display;
+    Window w(std::move(display));
+    ASSERT_TRUE(w.Create("T"));
+    w.Show();
+    system.Queue({Kind::MouseMove, 0, box.x, box.y});
+    w.PumpMessages(input);
+    system.HoldModes(c.later);
+    ASSERT_TRUE(w.SetMode(1024, 768, true, false));
+    w.PumpMessages(input);
+    if (c.moved_first) system.Queue({Kind::MouseMove, 0, 89, 121});
+    if (!c.never) system.Resize({1280, 1024});
+    w.PumpMessages(input);
+    EXPECT_EQ(input.MousePosition(), c.after) << c.what;
+    const bool warped = std::find(system.Calls().begin(), system.Calls().end(),
+                                  "WarpPointer 914 490") != system.Calls().end();
+    EXPECT_EQ(warped, !c.moved_first && !c.never) << c.what;
+
+    // And back in a window, over the same point.
+    if (c.moved_first || c.never) continue;
+    system.HoldModes(false);
+    ASSERT_TRUE(w.SetMode(1024, 768, false, false));
+    w.PumpMessages(input);
+    EXPECT_EQ(input.MousePosition(), box) << c.what << ", back";
+  }
 }
 
 TEST_F(WindowTest, AWindowManagersResizeMovesThePointerMappingWithThePicture) {
