@@ -49,13 +49,13 @@ process_gone() {
 program_folder() { readlink "/proc/$1/cwd" 2>/dev/null; }
 
 # Starts a virtual X server on a free display and exports DISPLAY; the
-# server's pid goes to `xvfb_pid`. Skips the test (status 77) when Xvfb is
-# not installed.
+# server's pid goes to `xvfb_pid`. Its screen is 1280x1024, or the size
+# given. Skips the test (status 77) when Xvfb is not installed.
 start_xvfb() {
   command -v Xvfb >/dev/null || { echo "SKIP: Xvfb is not installed"; exit 77; }
   local fifo="$scratch/xvfb-display"
   : >"$fifo"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" 2>"$scratch/xvfb.err" &
+  Xvfb -displayfd 3 -screen 0 "${1:-1280x1024}x24" -nolisten tcp 3>"$fifo" 2>"$scratch/xvfb.err" &
   xvfb_pid=$!
   has_display() { [ -s "$fifo" ]; }
   wait_until 20 has_display || fail "Xvfb did not start: $(cat "$scratch/xvfb.err")"
@@ -101,6 +101,17 @@ shows_picture() {
   cmp -s "$2" "$2.now"
 }
 
+# The frames presented at a new size (under NONOGRAM_STARTUP_TRACE the game
+# says each in its stderr, the file given): `presented_mark FILE` before a
+# change of size; then `presented_at FILE WxH`, for wait_until, answers once
+# a frame of that size has been presented since. A picture grabbed before
+# then may still be the old size's.
+presented_mark() { presented_since=$(grep -c "frame presented at" "$1" || true); }
+presented_at() {
+  awk -v n="$presented_since" -v size="$2" \
+    '/frame presented at/ { if (++c > n && $NF == size) found = 1 } END { exit !found }' "$1"
+}
+
 # Lays another window over the game's and takes it away, so that the game
 # draws its whole frame again, and waits until the window shows the picture
 # in the file given again; fails, saying where they differ, when it does not.
@@ -122,8 +133,12 @@ start_window_manager() {
 # colour there, near enough): the title's background, dimmed behind the name
 # dialog (or the options), the dialog's OK button once a name is typed, the
 # first pack's picture, the level list's page markers (the first page's, the
-# second's), a level's hint button; and the name dialog's question (x y
-# width height), at rest once the dialog is (its caret blinks below it).
+# second's), a level's hint button, a cell of the first level's second row
+# once filled (beside its centre, which the pointer covers); and the name
+# dialog's question (x y width height), at rest once the dialog is (its caret
+# blinks below it). Then buttons and places to click (x y): the title's Play
+# and Options, the name dialog's OK, the options' Fullscreen box and OK, the
+# first pack, the first level, that cell's centre.
 # shellcheck disable=SC2034 # each script uses the points it needs
 {
   title="100 400 eee8dc"
@@ -133,7 +148,16 @@ start_window_manager() {
   levels="500 684 edae49"
   levels_2="524 684 edae49"
   level="960 148 edae49"
+  filled="345 352 806f50"
   dialog_question="370 276 284 36"
+  play_button="512 480"
+  options_button="512 548"
+  name_ok="402 462"
+  fullscreen_box="731 366"
+  options_ok="402 567"
+  first_pack="336 270"
+  first_level="251 324"
+  cell="357 365"
 }
 
 # The points and the clicks are the game's: a point of its picture is found
@@ -172,6 +196,68 @@ act_until() {
     ((SECONDS < deadline)) || fail "$what did not show: $(colour "$to") at ${to% *}, not ${to##* }"
     if shows 0 "$from"; then "$@"; fi
   done
+}
+
+# Whether the window's size is the one given (WIDTHxHEIGHT).
+size_is() { [ "$(python3 "$x_window" size "$window")" = "$1" ]; }
+
+# Whether the pointer stands over the point of the game's picture given
+# (x y), to within a pixel of the window.
+pointer_over() {
+  local x y px py
+  read -r x y < <(on_window $1)
+  read -r px py < <(python3 "$x_window" pointer "$window")
+  ((px - x >= -1 && px - x <= 1 && py - y >= -1 && py - y <= 1))
+}
+
+# From the title, with a player, to the first level, at rest (but for its
+# tutorial's arrow, right of the board), where a click on a cell fills it.
+fill_a_cell() {
+  act_until "$1: the pack list" "$title" "$packs" click "$play_button"
+  act_until "$1: the first pack's levels" "$packs" "$levels" click "$first_pack"
+  act_until "$1: the first level" "$levels" "$level" click "$first_level"
+  local left top right bottom
+  read -r left top < <(on_window 0 0)
+  read -r right bottom < <(on_window 300 767)
+  wait_at_rest "$window" "$scratch/level.ppm" "$left" "$top" $((right - left)) $((bottom - top)) ||
+    fail "$1: the first level did not come to rest"
+  click "$cell"
+  shows 10 "$filled" || fail "$1: a click on a cell did not fill it: $(colour "$filled")"
+}
+
+# Starts $program under the start-up trace, its stderr in
+# $scratch/$road.err, expects its frames presented the way $road names
+# ("glx-copy-sub-buffer", "egl"), and waits until its title is at rest (past
+# the splash); $pid and $window are the game's.
+start_game() {
+  NONOGRAM_STARTUP_TRACE=1 "$program" 2>"$scratch/$road.err" &
+  pid=$!
+  trap 'kill -KILL "$pid" 2>/dev/null || true; stop_xvfb; rm -rf "$scratch"' EXIT
+  window=$(find_window Nonogram 30)
+  [ -n "$window" ] || fail "$road: no window appeared: $(cat "$scratch/$road.err")"
+  grep -q "frames presented by $road" "$scratch/$road.err" ||
+    fail "$road: frames are presented another way here: $(grep '^gl:' "$scratch/$road.err" || true)"
+  xdotool key --window "$window" space  # past the splash
+  interactive() { grep -q "first screen interactive" "$scratch/$road.err"; }
+  wait_until 30 interactive || fail "$road: the game did not reach its first screen"
+  wait_at_rest "$window" "$scratch/$road.ppm" || fail "$road: the title did not come to rest"
+}
+
+# Closes the game's window and expects a normal end.
+close_game() {
+  python3 "$x_window" close "$window"
+  wait_exit "$pid" 10
+  [ "$exit_status" -eq 0 ] || fail "$road: the game ended with status $exit_status: $(cat "$scratch/$road.err")"
+}
+
+# A player, made the first time the options are asked for from the title;
+# the options then show, at rest.
+make_player() {
+  click "$options_button"
+  shows 10 "$dialog" || fail "$road: a click on Options did not open the name dialog"
+  type_name "$1"
+  click "$name_ok"
+  wait_at_rest "$window" "$scratch/options.ppm" || fail "$road: the options did not come to rest"
 }
 
 # Types a player's name into the name dialog, once it has come to rest (a

@@ -19,6 +19,16 @@
                                   message (what a title bar's close button
                                   sends)
   x_window.py size WINDOW         prints the window's size, WIDTHxHEIGHT
+  x_window.py pointer WINDOW      prints where the pointer is, "X Y" in the
+                                  window's pixels
+  x_window.py unhint WINDOW       takes away the sizes the window asks a
+                                  window manager to keep it at (a window that
+                                  is not resizable asks for one size), as a
+                                  window manager that sizes any window does
+  x_window.py frame WINDOW        prints "X Y WIDTH HEIGHT" of what stands on
+                                  the screen for the window: the frame a
+                                  window manager put around it, or the
+                                  window itself
   x_window.py point WINDOW X Y    prints the window's pixel "X Y" that shows
                                   the point X, Y of the game's 1024 x 768
                                   picture, scaled to fit the window and
@@ -226,11 +236,12 @@ def point(window, x, y):
     print("%d %d" % (left + int(x * scale), top + int(y * scale)))
 
 
-def framed(lib, display, window, root):
+def parent_of(lib, display, window):
     lib.XQueryTree.argtypes = [
         ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong),
         ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_void_p),
         ctypes.POINTER(ctypes.c_uint)]
+    lib.XFree.argtypes = [ctypes.c_void_p]
     root_out, parent = ctypes.c_ulong(), ctypes.c_ulong()
     children, count = ctypes.c_void_p(), ctypes.c_uint()
     if not lib.XQueryTree(display, window, ctypes.byref(root_out), ctypes.byref(parent),
@@ -238,7 +249,49 @@ def framed(lib, display, window, root):
         sys.exit("x_window: no window %#x" % window)
     if children:
         lib.XFree(children)
-    return parent.value != root
+    return parent.value
+
+
+def framed(lib, display, window, root):
+    return parent_of(lib, display, window) != root
+
+
+def outer_frame(window):
+    lib, display = xlib()
+    root = lib.XDefaultRootWindow(display)
+    outer = window
+    while parent_of(lib, display, outer) not in (0, root):
+        outer = parent_of(lib, display, outer)
+    attributes = attributes_of(lib, display, outer)
+    lib.XCloseDisplay(display)
+    print("%d %d %d %d" % (attributes.x, attributes.y, attributes.width, attributes.height))
+
+
+def pointer(window):
+    lib, display = xlib()
+    lib.XQueryPointer.argtypes = [
+        ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong),
+        ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_int),
+        ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_int),
+        ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_uint)]
+    root, child = ctypes.c_ulong(), ctypes.c_ulong()
+    root_x, root_y, x, y = ctypes.c_int(), ctypes.c_int(), ctypes.c_int(), ctypes.c_int()
+    buttons = ctypes.c_uint()
+    lib.XQueryPointer(display, window, ctypes.byref(root), ctypes.byref(child),
+                      ctypes.byref(root_x), ctypes.byref(root_y), ctypes.byref(x),
+                      ctypes.byref(y), ctypes.byref(buttons))
+    lib.XCloseDisplay(display)
+    print("%d %d" % (x.value, y.value))
+
+
+def unhint(window):
+    lib, display = xlib()
+    lib.XSetWMNormalHints.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_void_p]
+    # An XSizeHints whose flags, its first field, say nothing is asked.
+    hints = ctypes.create_string_buffer(256)
+    lib.XSetWMNormalHints(display, window, hints)
+    lib.XFlush(display)
+    lib.XCloseDisplay(display)
 
 
 def window_manager(seconds, window):
@@ -295,6 +348,12 @@ def main():
         close(int(sys.argv[2], 0))
     elif command == "size" and len(sys.argv) == 3:
         print("%dx%d" % window_size(int(sys.argv[2], 0)))
+    elif command == "pointer" and len(sys.argv) == 3:
+        pointer(int(sys.argv[2], 0))
+    elif command == "unhint" and len(sys.argv) == 3:
+        unhint(int(sys.argv[2], 0))
+    elif command == "frame" and len(sys.argv) == 3:
+        outer_frame(int(sys.argv[2], 0))
     elif command == "point" and len(sys.argv) == 5:
         point(int(sys.argv[2], 0), int(sys.argv[3]), int(sys.argv[4]))
     elif command == "wm" and len(sys.argv) == 4:
