@@ -14,7 +14,6 @@
 #include "engine/platform/letterbox_fit.h"
 #include "engine/platform/log.h"
 #include "engine/platform/texture_footprint.h"
-#include "engine/platform/x11_window.h"
 
 namespace ORB::platform {
 
@@ -281,21 +280,10 @@ DeviceStatus GlDevice::TestStatus() {
 
 bool GlDevice::Reset() { return MakeCurrent(); }
 
-void GlDevice::SizeBuffersToWindow(int32_t& width, int32_t& height) {
-  auto* window = static_cast<SDL_Window*>(window_);
-  // The server's size where there is one: SDL's may be one it asked for and
-  // never got, which the buffers never take.
-  ScreenSize size;
-  if (!X11WindowSize(window, size)) SDL_GL_GetDrawableSize(window, &size.width, &size.height);
-  width = size.width;
-  height = size.height;
-  if (width > 0 && height > 0) presenter_.FollowWindowSize(width, height);
-}
-
 void GlDevice::UpdateViewport(bool clear_bars) {
-  int32_t drawable_w = 0;
-  int32_t drawable_h = 0;
-  SizeBuffersToWindow(drawable_w, drawable_h);
+  const ScreenSize drawable = presenter_.SizeBuffersToWindow();
+  int32_t drawable_w = drawable.width;
+  int32_t drawable_h = drawable.height;
   if (drawable_w <= 0 || drawable_h <= 0) {
     drawable_w = back_width_;
     drawable_h = back_height_;
@@ -477,15 +465,14 @@ void GlDevice::Finish() {
 KeptPicture GlDevice::GetKeptPicture() {
   KeptPicture kept;
   if (context_ == nullptr || presented_w_ < 0 || picture_spoiled_) return kept;
-  int32_t drawable_w = 0;
-  int32_t drawable_h = 0;
-  SizeBuffersToWindow(drawable_w, drawable_h);
-  // A new size is a new back buffer.
-  if (drawable_w != presented_w_ || drawable_h != presented_h_) return kept;
+  // On the copy road a new size makes the buffers follow, which clears the
+  // back buffer: a new size is a new back buffer.
+  const ScreenSize drawable = presenter_.SizeBuffersToWindow();
+  if (drawable.width != presented_w_ || drawable.height != presented_h_) return kept;
   kept.age = presenter_.BackBufferAge();
-  kept.fit = FitLetterbox(drawable_w, drawable_h, back_width_, back_height_);
-  kept.drawable_width = drawable_w;
-  kept.drawable_height = drawable_h;
+  kept.fit = FitLetterbox(drawable.width, drawable.height, back_width_, back_height_);
+  kept.drawable_width = drawable.width;
+  kept.drawable_height = drawable.height;
   return kept;
 }
 

@@ -75,11 +75,6 @@ class GlDevice final : public GpuDevice {
   bool MakeCurrent();
   bool CreateObjects();
   void DestroyObjects();
-  // The size frames are drawn in now: the window's as the window system
-  // has it. On the copy road a new size makes the driver's buffers follow
-  // it first, which swaps and clears the back buffer (GlPresenter's
-  // FollowWindowSize), so a picture kept there is gone after a change.
-  void SizeBuffersToWindow(int32_t& width, int32_t& height);
   // Places the letterbox in the drawable area; `clear_bars` paints the
   // bars beside it black.
   void UpdateViewport(bool clear_bars);

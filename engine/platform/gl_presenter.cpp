@@ -123,38 +123,41 @@ std::string GlPresenter::Describe() const {
   return name;
 }
 
-void GlPresenter::MeasureWindow(int32_t& width, int32_t& height) const {
+ScreenSize GlPresenter::MeasureWindow() const {
+  auto* window = static_cast<SDL_Window*>(window_);
   ScreenSize size;
-  if (!X11WindowSize(static_cast<SDL_Window*>(window_), size)) size = {};
-  width = size.width;
-  height = size.height;
+  if (!X11WindowSize(window, size)) SDL_GL_GetDrawableSize(window, &size.width, &size.height);
+  return size;
 }
 
-void GlPresenter::FollowWindowSize(int32_t& width, int32_t& height) {
-  if (way_ != Way::CopySubBuffer) return;
-  if (width != followed_w_ || height != followed_h_) {
-    followed_w_ = width;
-    followed_h_ = height;
-    // The driver reads the window's size at the first draw after a swap.
-    // When the size read just before and just after a clear (a draw that
-    // makes the driver read it) agree, the buffers have that size; a window
-    // resized in between is swapped for again.
-    for (int attempt = 0; attempt < 8; ++attempt) {
-      SDL_GL_SwapWindow(static_cast<SDL_Window*>(window_));
-      int32_t before_w = 0;
-      int32_t before_h = 0;
-      MeasureWindow(before_w, before_h);
-      glDisable(GL_SCISSOR_TEST);
-      glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-      glClear(GL_COLOR_BUFFER_BIT);
-      MeasureWindow(buffer_w_, buffer_h_);
-      if (before_w == buffer_w_ && before_h == buffer_h_) break;
-    }
+ScreenSize FollowBuffersToWindow(const BufferSteps& steps) {
+  ScreenSize after;
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    steps.swap();
+    const ScreenSize before = steps.window_size();
+    steps.draw();
+    after = steps.window_size();
+    if (before.width == after.width && before.height == after.height) break;
   }
-  if (buffer_w_ > 0 && buffer_h_ > 0) {
-    width = buffer_w_;
-    height = buffer_h_;
+  return after;
+}
+
+ScreenSize GlPresenter::SizeBuffersToWindow() {
+  const ScreenSize window = MeasureWindow();
+  if (way_ != Way::CopySubBuffer || window.width <= 0 || window.height <= 0) return window;
+  if (window.width != followed_.width || window.height != followed_.height) {
+    followed_ = window;
+    buffers_ =
+        FollowBuffersToWindow({[this] { SDL_GL_SwapWindow(static_cast<SDL_Window*>(window_)); },
+                               [this] { return MeasureWindow(); },
+                               [] {
+                                 // A clear is a draw: it makes the driver read the size.
+                                 glDisable(GL_SCISSOR_TEST);
+                                 glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+                                 glClear(GL_COLOR_BUFFER_BIT);
+                               }});
   }
+  return buffers_.width > 0 && buffers_.height > 0 ? buffers_ : window;
 }
 
 int32_t GlPresenter::BackBufferAge() {

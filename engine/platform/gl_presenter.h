@@ -19,10 +19,12 @@
 // through whatever the screen is showing. On a GPU a whole frame costs little,
 // so there the frames are swapped, in step with the display (ChoosePresentingWay).
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/platform/display.h"
 #include "engine/platform/gpu_device.h"
 
 namespace ORB::platform {
@@ -46,16 +48,17 @@ class GlPresenter {
   // The driver's renderer (GL_RENDERER) the way was chosen for.
   const std::string& Renderer() const { return renderer_; }
 
-  // The size of the area the next frame is drawn in, for a window whose
-  // drawable area is `width` x `height` now; both are set to it. A swap
-  // sizes the driver's buffers to the window, a copy does not: on the copy
-  // road, once the window's size has changed, the buffers are made to follow
-  // by a swap (of the back buffer, which holds the picture the window
-  // already shows) and the size the driver then took is answered, which a
-  // window resized again meanwhile may not have yet. Copies never reach
-  // past the buffer, which the X server refuses as an error that ends the
-  // process. The other ways draw in the window's size.
-  void FollowWindowSize(int32_t& width, int32_t& height);
+  // The size the next frame is drawn in: the window's, as the window system
+  // has it (on X11 the server's; SDL's may be a size it asked for and never
+  // got). A swap sizes the driver's buffers to the window, a copy does not:
+  // on the copy road, once the window's size has changed, the buffers are
+  // made to follow (FollowBuffersToWindow, with a swap of the back buffer,
+  // which holds the picture the window already shows, and a clear of it) and
+  // the size the driver then took is answered, which a window resized again
+  // meanwhile may not have yet. Copies never reach past the buffer, which
+  // the X server refuses as an error that ends the process. So the picture
+  // the back buffer kept is gone after a change of size on that road.
+  ScreenSize SizeBuffersToWindow();
   // How many frames ago the back buffer's picture was presented; 0 unknown.
   // For EGL's buffer age, ask before the frame draws anything.
   int32_t BackBufferAge();
@@ -67,8 +70,8 @@ class GlPresenter {
                int32_t drawable_height);
 
  private:
-  // The window's size as the X server has it now (0 x 0 when it has none).
-  void MeasureWindow(int32_t& width, int32_t& height) const;
+  // The window's size as the window system has it now.
+  ScreenSize MeasureWindow() const;
   // Rectangles as EGL takes them: x, y from the bottom-left corner, w, h.
   static std::vector<int32_t> ToBottomUp(const std::vector<PixelRect>& rects,
                                          int32_t drawable_height);
@@ -80,16 +83,28 @@ class GlPresenter {
   unsigned long x_drawable_ = 0;  // the window's X id (GLX)
   // The copy road: the window's size the buffers were last made to follow
   // (-1 before the first frame), and the size the driver gave them.
-  int32_t followed_w_ = -1;
-  int32_t followed_h_ = -1;
-  int32_t buffer_w_ = 0;
-  int32_t buffer_h_ = 0;
+  ScreenSize followed_{-1, -1};
+  ScreenSize buffers_;
   void* egl_display_ = nullptr;      // EGLDisplay
   void* egl_surface_ = nullptr;      // EGLSurface
   bool egl_damage_ = false;          // eglSwapBuffersWithDamage{KHR,EXT}
   bool egl_damage_khr_ = false;      // the KHR entry point (else the EXT one)
   bool egl_partial_update_ = false;  // eglSetDamageRegionKHR
 };
+
+// The steps by which the copy road makes the driver's buffers follow the
+// window's size: the driver reads the window's size at the first draw after
+// a swap.
+struct BufferSteps {
+  std::function<void()> swap;
+  std::function<ScreenSize()> window_size;  // as the window system has it now
+  std::function<void()> draw;
+};
+
+// Swaps, then draws between two readings of the window's size: when they
+// agree, the buffers took that size, which is answered; a window resized in
+// between is swapped for again (8 tries at most, the last reading then).
+ScreenSize FollowBuffersToWindow(const BufferSteps& steps);
 
 // What the way is chosen from, as the system tells it once the window's
 // OpenGL context is current.
