@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <locale.h>
+#include <signal.h>
 #include <string.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -234,6 +235,13 @@ Attempt SaveInto(const Destination& destination, const std::string& path,
 }
 
 }  // namespace
+
+void IgnoreFileSizeSignal() {
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  sigaction(SIGXFSZ, &ignore, nullptr);
+}
 
 std::string SaveResult::Reason() const { return error != 0 ? SystemReason(error) : std::string(); }
 

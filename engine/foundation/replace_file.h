@@ -63,4 +63,12 @@ struct SaveResult {
 SaveResult ReplaceFile(const std::string& path, const std::string& temporary_prefix,
                        const std::function<bool(SaveFile& stream)>& write);
 
+// A write past the process's file-size limit (`ulimit -f`) raises SIGXFSZ,
+// which ends the process unless it is ignored; ignored, the write fails with
+// EFBIG and the save answers that like any other failure, the old file
+// whole. The program's start-up calls this once (OC_GAME_SERVICE_ONE::Init);
+// it sets the whole process, so anything else that saves under such a limit
+// without that start-up calls it first.
+void IgnoreFileSizeSignal();
+
 }  // namespace ORB
