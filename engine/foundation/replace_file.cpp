@@ -27,10 +27,10 @@ namespace fs = std::filesystem;
 
 // Tries for a free temporary name before giving up.
 constexpr int kCreateAttempts = 16;
-// mkostemp turns these into six letters or digits: the ending that makes each
-// temporary name unique, and the shape its leftovers are known by.
-constexpr char kUniqueEnding[] = ".XXXXXX";
-constexpr size_t kUniqueLength = sizeof(kUniqueEnding) - 2;
+// mkostemp turns these into six letters or digits: after the mark, the
+// ending that makes each temporary name unique.
+constexpr char kUniqueEnding[] = "XXXXXX";
+constexpr size_t kUniqueLength = sizeof(kUniqueEnding) - 1;
 
 void SyncFolder(const fs::path& folder) {
   const int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -58,9 +58,8 @@ struct Temporary {
 // The errno that stopped it, 0 once made.
 int CreateTemporary(const std::string& prefix, Temporary& made) {
   for (int attempt = 0; attempt < kCreateAttempts; ++attempt) {
-    std::vector<char> name(prefix.begin(), prefix.end());
-    for (const char c : std::string(kUniqueEnding)) name.push_back(c);
-    name.push_back('\0');
+    const std::string pattern = prefix + kTemporaryMark + kUniqueEnding;
+    std::vector<char> name(pattern.c_str(), pattern.c_str() + pattern.size() + 1);
     // mkostemp creates with O_EXCL: an existing name, a symbolic link
     // included, is never opened.
     const int fd = mkostemp(name.data(), O_CLOEXEC);
@@ -84,32 +83,33 @@ int CreateTemporary(const std::string& prefix, Temporary& made) {
   return EEXIST;
 }
 
-// Whether a name is one this code gives its temporary files: the stem, a dot
-// and the unique ending (six letters or digits), or, with `bare_too`, the
-// stem alone (the name older saves used).
-bool IsTemporaryName(const std::string& name, const std::string& stem, bool bare_too) {
-  if (name == stem) return bare_too;
-  if (name.size() != stem.size() + 1 + kUniqueLength || name.compare(0, stem.size(), stem) != 0 ||
-      name[stem.size()] != '.') {
+// Whether a name is one this code gives its temporary files: the stem, the
+// mark and the unique ending (six letters or digits).
+bool IsTemporaryName(const std::string& name, const std::string& stem) {
+  const std::string marked = stem + kTemporaryMark;
+  if (name.size() != marked.size() + kUniqueLength || name.compare(0, marked.size(), marked) != 0) {
     return false;
   }
   return std::all_of(
-      name.begin() + static_cast<std::ptrdiff_t>(stem.size() + 1), name.end(), [](char c) {
+      name.begin() + static_cast<std::ptrdiff_t>(marked.size()), name.end(), [](char c) {
         return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
       });
 }
 
 // Removes the temporary files of saves that died before their rename: the
 // regular files bearing a temporary name of this prefix that no save holds a
-// lock on. Any other name, however it begins, is not ours.
-void RemoveLeftovers(const std::string& prefix, bool bare_too) {
+// lock on, but never `saved`, the file just written (a link's target may
+// bear such a name). Any other name, however it begins, is not ours.
+void RemoveLeftovers(const std::string& prefix, const std::string& saved) {
   const fs::path prefix_path(prefix);
   const fs::path folder = prefix_path.has_parent_path() ? prefix_path.parent_path() : fs::path(".");
   const std::string stem = prefix_path.filename().string();
+  const fs::path saved_name = fs::path(saved).filename();
   std::error_code error;
   fs::directory_iterator it(folder, error);
   for (; !error && it != fs::directory_iterator(); it.increment(error)) {
-    if (!IsTemporaryName(it->path().filename().string(), stem, bare_too)) continue;
+    const fs::path name = it->path().filename();
+    if (name == saved_name || !IsTemporaryName(name.string(), stem)) continue;
     const std::string path = it->path().string();
     // Only regular files are candidates, and looking is no reason for a line.
     RegularFile file;
@@ -229,8 +229,7 @@ Attempt SaveInto(const Destination& destination, const std::string& path,
   if (!written) return attempt;
   attempt.saved = true;
   SyncFolder(folder);
-  // Beside a link's target the bare prefix was never a name of ours.
-  RemoveLeftovers(prefix, !destination.through_link);
+  RemoveLeftovers(prefix, destination.path);
   return attempt;
 }
 

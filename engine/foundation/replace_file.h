@@ -5,13 +5,16 @@
 // the rename survives a power cut.
 //
 // Each save makes a temporary file of its own (created exclusively, never
-// through an existing name or a symbolic link), named the temporary prefix, a
-// dot and six letters or digits, and holds a lock on it until its rename is
-// done, so two copies of the program saving at once each put a whole file in
-// place and the last rename wins. A successful save removes the temporary
-// files that interrupted saves left behind (those nobody holds): only names of
-// exactly that shape, and in the save's own folder the bare prefix older saves
-// used; anything else that begins with the prefix is someone else's and stays.
+// through an existing name or a symbolic link), named the temporary prefix,
+// kTemporaryMark and six letters or digits ("players.save.tmp.orbsave-Ab3xY9"),
+// and holds a lock on it until its rename is done, so two copies of the
+// program saving at once each put a whole file in place and the last rename
+// wins. A successful save removes the temporary files that interrupted saves
+// left behind (those nobody holds): only names of exactly that shape, and
+// never the file the save has just written, whatever it is named. Anything
+// else that begins with the prefix stays, even the names older saves used
+// (the bare prefix, or a dot and six letters or digits after it): people
+// write such names too, and a stray file costs nothing.
 //
 // What bears the name decides where the new file goes. Nothing, or a regular
 // file: the name itself. A symbolic link to a regular file: that file (the
@@ -35,6 +38,9 @@
 
 namespace ORB {
 
+// What marks a temporary file as a save's own, after its prefix: people do
+// not write it.
+inline constexpr char kTemporaryMark[] = ".orbsave-";
 inline constexpr char kSetAsideEnding[] = ".not-a-file-";
 inline constexpr char kLinkAsideEnding[] = ".link-";
 

@@ -113,8 +113,10 @@ TEST(ReplaceFileTest, ASaveRemovesLeftoversNobodyHolds) {
   TempFolder folder;
   TempFolder synced;
   const std::string config = folder / "config.xml";
+  const std::string ours = config + ".tmp" + kTemporaryMark;
   // A save through a link makes its temporary files beside the linked file.
   const std::string players = folder / "players.save";
+  const std::string ours_linked = synced / "players.save.tmp" + kTemporaryMark;
   WriteText(synced / "linked.save", "the players");
   std::filesystem::create_symlink(synced / "linked.save", players);
   const struct {
@@ -122,22 +124,38 @@ TEST(ReplaceFileTest, ASaveRemovesLeftoversNobodyHolds) {
     const char* what;
     bool removed;
   } kEntries[] = {
-      {config + ".tmp", "an older program's interrupted save", true},
-      {config + ".tmp.AbC123", "an interrupted save", true},
-      {config + ".tmp.InUse1", "a save in progress in another copy", false},
+      {ours + "AbC123", "an interrupted save", true},
+      {ours + "InUse1", "a save in progress in another copy", false},
+      {config + ".tmp", "the name an older program used, or someone's", false},
+      {config + ".tmp.AbC123", "an older save's shape, or someone's", false},
       {folder / "config.xml.tmpfile", "not a temporary name", false},
       {config + ".tmp.bak", "someone's backup", false},
       {config + ".tmp.old", "someone's old copy", false},
-      {config + ".tmp.AbC1234", "a character too many", false},
-      {config + ".tmp.AbC-1", "not only letters and digits", false},
-      {synced / "players.save.tmp.Zz9Yy8", "an interrupted save through the link", true},
+      {ours + "AbC1234", "a character too many", false},
+      {ours + "AbC-12", "not only letters and digits", false},
+      {ours_linked + "Zz9Yy8", "an interrupted save through the link", true},
       {synced / "players.save.tmp.notes", "someone's notes beside the linked file", false},
+      {synced / "players.save.tmp.backup", "someone's backup of six letters", false},
+      {synced / "players.save.tmp.Notes1", "someone's notes of six letters and digits", false},
       {synced / "players.save.tmp", "a name the game never used there", false},
   };
   for (const auto& entry : kEntries) WriteText(entry.path, entry.what);
-  const int held = open((config + ".tmp.InUse1").c_str(), O_RDONLY | O_CLOEXEC);
+  const int held = open((ours + "InUse1").c_str(), O_RDONLY | O_CLOEXEC);
   ASSERT_GE(held, 0);
   ASSERT_EQ(flock(held, LOCK_EX), 0);
+  // Links to files that bear a temporary name: the file a save has just
+  // written there stays.
+  const struct {
+    std::string name;
+    std::string target;
+  } kLinks[] = {
+      {folder / "game.xml", synced / "game.xml.tmp" + kTemporaryMark + "Sync01"},
+      {folder / "scores.save", std::string("scores.save.tmp") + kTemporaryMark + "Sync02"},
+  };
+  for (const auto& link : kLinks) {
+    WriteText(std::filesystem::path(folder.Path()) / link.target, "before");
+    std::filesystem::create_symlink(link.target, link.name);
+  }
 
   ASSERT_TRUE(WriteWhole(config, 'x'));
   ASSERT_TRUE(WriteWhole(players, 'y'));
@@ -145,6 +163,10 @@ TEST(ReplaceFileTest, ASaveRemovesLeftoversNobodyHolds) {
     EXPECT_EQ(std::filesystem::exists(entry.path), !entry.removed) << entry.what;
   }
   EXPECT_TRUE(IsWhole(Text(synced / "linked.save")));
+  for (const auto& link : kLinks) {
+    ASSERT_TRUE(WriteWhole(link.name, 'z'));
+    EXPECT_TRUE(IsWhole(Text(link.name))) << link.target;
+  }
   close(held);
 }
 
