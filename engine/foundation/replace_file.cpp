@@ -222,6 +222,12 @@ Attempt SaveInto(const Destination& destination, const std::string& path,
       attempt.error = error.value();
       attempt.folder_refused = FolderRefuses(attempt.error);
       written = false;
+      // A link moved aside goes back to its name, so that the next start
+      // still reads the file it leads to.
+      if (destination.aside_ending == kLinkAsideEnding &&
+          RenameWithoutReplacing(attempt.aside, path)) {
+        attempt.aside.clear();
+      }
     }
   }
   if (!written) fs::remove(temporary.path, error);

@@ -64,8 +64,8 @@ struct SaveResult {
 // file named `temporary_prefix` plus a unique ending, and has replaced `path`
 // (or the file a link there leads to) when it answers saved. On any failure
 // it removes the temporary file this call made and leaves the old file as it
-// was (something moved aside before a rename that failed stays aside, whole,
-// and its line says so).
+// was (a link moved aside before a rename that failed goes back to its name;
+// anything else stays aside, whole, and its line says so).
 SaveResult ReplaceFile(const std::string& path, const std::string& temporary_prefix,
                        const std::function<bool(SaveFile& stream)>& write);
 
