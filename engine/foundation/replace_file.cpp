@@ -156,8 +156,9 @@ int FolderError(const fs::path& folder, int error) {
   return S_ISDIR(info.st_mode) ? error : ENOTDIR;
 }
 
-// The file system, or the rights on the folder, take no new entry there.
-bool FolderRefuses(int error) { return error == EACCES || error == EPERM || error == EROFS; }
+// The system refuses the change: the rights on the folder, an immutable file
+// or folder, a read-only file system.
+bool Refuses(int error) { return error == EACCES || error == EPERM || error == EROFS; }
 
 // The system's words for an errno, in the C locale, whatever the messages'
 // locale is.
@@ -170,8 +171,9 @@ std::string SystemReason(int error) {
 struct Attempt {
   bool saved = false;
   int error = 0;  // of the step that failed, when the system gave one
-  // The destination's folder refused the temporary file or the rename.
-  bool folder_refused = false;
+  // What refused the save: the destination's folder its temporary file, or,
+  // once the folder has taken that, the destination the rename over it.
+  enum class Refused { kNothing, kFolder, kFile } refused = Refused::kNothing;
   // What bore the name, in words, and where it went, when it was moved.
   std::string what;
   std::string aside;
@@ -190,7 +192,7 @@ Attempt SaveInto(const Destination& destination, const std::string& path,
   Temporary temporary;
   attempt.error = CreateTemporary(prefix, temporary);
   if (attempt.error != 0) {
-    attempt.folder_refused = FolderRefuses(attempt.error);
+    if (Refuses(attempt.error)) attempt.refused = Attempt::Refused::kFolder;
     return attempt;
   }
   // The file replaced keeps its permissions.
@@ -220,7 +222,7 @@ Attempt SaveInto(const Destination& destination, const std::string& path,
     fs::rename(temporary.path, destination.path, error);
     if (error) {
       attempt.error = error.value();
-      attempt.folder_refused = FolderRefuses(attempt.error);
+      if (Refuses(attempt.error)) attempt.refused = Attempt::Refused::kFile;
       written = false;
       // A link moved aside goes back to its name, so that the next start
       // still reads the file it leads to.
@@ -267,15 +269,18 @@ SaveResult ReplaceFile(const std::string& path, const std::string& temporary_pre
   const Destination destination = Look(path, holder);
   Attempt attempt = SaveInto(destination, path, temporary_prefix, write);
   std::string line;
-  if (destination.through_link && attempt.folder_refused) {
-    // The folder the link leads into takes no new file: the save goes beside
-    // the link, which moves aside whole.
-    const std::string reason = SystemReason(attempt.error);
+  if (destination.through_link && attempt.refused != Attempt::Refused::kNothing) {
+    // The folder the link leads into takes no new file, or the file there
+    // cannot be replaced: the save goes beside the link, which moves aside
+    // whole.
+    std::string refusal = attempt.refused == Attempt::Refused::kFile
+                              ? ", which cannot be replaced ("
+                              : ", whose folder takes no new file (";
+    refusal += SystemReason(attempt.error) + ")";
     attempt = SaveInto({path, false, kLinkAsideEnding}, path, temporary_prefix, write);
     if (!attempt.aside.empty()) {
-      line = path + " was a symbolic link to " + destination.path +
-             ", whose folder takes no new file (" + reason + "); the link was moved to " +
-             attempt.aside;
+      line = path + " was a symbolic link to " + destination.path + refusal +
+             "; the link was moved to " + attempt.aside;
     }
   } else if (!attempt.aside.empty()) {
     line = path + " was " + attempt.what + ", not a regular file; it was moved to " + attempt.aside;

@@ -21,9 +21,10 @@
 // link's last target), which the new file replaces, made beside it; the link
 // stays, so a save kept elsewhere through a link stays there. When that
 // folder takes no new file (a read-only file system, a folder the game has no
-// right to write), the save goes where the game can write: the link is moved
-// aside whole to the name followed by kLinkAsideEnding and the first free
-// number, and the new file takes the name, with one line naming both.
+// right to write) or that file cannot be replaced (an immutable file), the
+// save goes where the game can write: the link is moved aside whole to the
+// name followed by kLinkAsideEnding and the first free number, and the new
+// file takes the name, with one line naming both and which refused.
 // Anything else (a folder, a FIFO, a socket, a device, a link to one of those
 // or to nothing) is someone else's: once the new file is complete it is moved
 // aside, unopened and whole, to the name followed by kSetAsideEnding and the
