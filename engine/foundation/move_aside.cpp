@@ -14,8 +14,8 @@ namespace {
 // Bounded search for a free name.
 constexpr int kMaxNames = 10000;
 
-// Renames without replacing anything; false with errno EEXIST when the new
-// name is taken.
+}  // namespace
+
 bool RenameWithoutReplacing(const std::string& from, const std::string& to) {
   if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
     return true;
@@ -43,8 +43,6 @@ bool RenameWithoutReplacing(const std::string& from, const std::string& to) {
   }
   return std::rename(from.c_str(), to.c_str()) == 0;
 }
-
-}  // namespace
 
 std::string MoveAside(const std::string& path, const std::string& prefix) {
   for (int n = 1; n <= kMaxNames; ++n) {

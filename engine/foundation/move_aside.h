@@ -21,4 +21,8 @@ namespace ORB {
 // folder cannot be written, or every name up to the bound is taken).
 std::string MoveAside(const std::string& path, const std::string& prefix);
 
+// Renames `from` to `to` in the same way, without replacing anything there;
+// false (errno EEXIST when `to` is taken) when it could not.
+bool RenameWithoutReplacing(const std::string& from, const std::string& to);
+
 }  // namespace ORB

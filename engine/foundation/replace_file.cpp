@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <locale.h>
+#include <signal.h>
 #include <string.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -26,10 +27,10 @@ namespace fs = std::filesystem;
 
 // Tries for a free temporary name before giving up.
 constexpr int kCreateAttempts = 16;
-// mkostemp turns these into six letters or digits: the ending that makes each
-// temporary name unique, and the shape its leftovers are known by.
-constexpr char kUniqueEnding[] = ".XXXXXX";
-constexpr size_t kUniqueLength = sizeof(kUniqueEnding) - 2;
+// mkostemp turns these into six letters or digits: after the mark, the
+// ending that makes each temporary name unique.
+constexpr char kUniqueEnding[] = "XXXXXX";
+constexpr size_t kUniqueLength = sizeof(kUniqueEnding) - 1;
 
 void SyncFolder(const fs::path& folder) {
   const int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -57,9 +58,8 @@ struct Temporary {
 // The errno that stopped it, 0 once made.
 int CreateTemporary(const std::string& prefix, Temporary& made) {
   for (int attempt = 0; attempt < kCreateAttempts; ++attempt) {
-    std::vector<char> name(prefix.begin(), prefix.end());
-    for (const char c : std::string(kUniqueEnding)) name.push_back(c);
-    name.push_back('\0');
+    const std::string pattern = prefix + kTemporaryMark + kUniqueEnding;
+    std::vector<char> name(pattern.c_str(), pattern.c_str() + pattern.size() + 1);
     // mkostemp creates with O_EXCL: an existing name, a symbolic link
     // included, is never opened.
     const int fd = mkostemp(name.data(), O_CLOEXEC);
@@ -83,32 +83,33 @@ int CreateTemporary(const std::string& prefix, Temporary& made) {
   return EEXIST;
 }
 
-// Whether a name is one this code gives its temporary files: the stem, a dot
-// and the unique ending (six letters or digits), or, with `bare_too`, the
-// stem alone (the name older saves used).
-bool IsTemporaryName(const std::string& name, const std::string& stem, bool bare_too) {
-  if (name == stem) return bare_too;
-  if (name.size() != stem.size() + 1 + kUniqueLength || name.compare(0, stem.size(), stem) != 0 ||
-      name[stem.size()] != '.') {
+// Whether a name is one this code gives its temporary files: the stem, the
+// mark and the unique ending (six letters or digits).
+bool IsTemporaryName(const std::string& name, const std::string& stem) {
+  const std::string marked = stem + kTemporaryMark;
+  if (name.size() != marked.size() + kUniqueLength || name.compare(0, marked.size(), marked) != 0) {
     return false;
   }
   return std::all_of(
-      name.begin() + static_cast<std::ptrdiff_t>(stem.size() + 1), name.end(), [](char c) {
+      name.begin() + static_cast<std::ptrdiff_t>(marked.size()), name.end(), [](char c) {
         return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
       });
 }
 
 // Removes the temporary files of saves that died before their rename: the
 // regular files bearing a temporary name of this prefix that no save holds a
-// lock on. Any other name, however it begins, is not ours.
-void RemoveLeftovers(const std::string& prefix, bool bare_too) {
+// lock on, but never `saved`, the file just written (a link's target may
+// bear such a name). Any other name, however it begins, is not ours.
+void RemoveLeftovers(const std::string& prefix, const std::string& saved) {
   const fs::path prefix_path(prefix);
   const fs::path folder = prefix_path.has_parent_path() ? prefix_path.parent_path() : fs::path(".");
   const std::string stem = prefix_path.filename().string();
+  const fs::path saved_name = fs::path(saved).filename();
   std::error_code error;
   fs::directory_iterator it(folder, error);
   for (; !error && it != fs::directory_iterator(); it.increment(error)) {
-    if (!IsTemporaryName(it->path().filename().string(), stem, bare_too)) continue;
+    const fs::path name = it->path().filename();
+    if (name == saved_name || !IsTemporaryName(name.string(), stem)) continue;
     const std::string path = it->path().string();
     // Only regular files are candidates, and looking is no reason for a line.
     RegularFile file;
@@ -155,8 +156,9 @@ int FolderError(const fs::path& folder, int error) {
   return S_ISDIR(info.st_mode) ? error : ENOTDIR;
 }
 
-// The file system, or the rights on the folder, take no new entry there.
-bool FolderRefuses(int error) { return error == EACCES || error == EPERM || error == EROFS; }
+// The system refuses the change: the rights on the folder, an immutable file
+// or folder, a read-only file system.
+bool Refuses(int error) { return error == EACCES || error == EPERM || error == EROFS; }
 
 // The system's words for an errno, in the C locale, whatever the messages'
 // locale is.
@@ -169,8 +171,9 @@ std::string SystemReason(int error) {
 struct Attempt {
   bool saved = false;
   int error = 0;  // of the step that failed, when the system gave one
-  // The destination's folder refused the temporary file or the rename.
-  bool folder_refused = false;
+  // What refused the save: the destination's folder its temporary file, or,
+  // once the folder has taken that, the destination the rename over it.
+  enum class Refused { kNothing, kFolder, kFile } refused = Refused::kNothing;
   // What bore the name, in words, and where it went, when it was moved.
   std::string what;
   std::string aside;
@@ -189,7 +192,7 @@ Attempt SaveInto(const Destination& destination, const std::string& path,
   Temporary temporary;
   attempt.error = CreateTemporary(prefix, temporary);
   if (attempt.error != 0) {
-    attempt.folder_refused = FolderRefuses(attempt.error);
+    if (Refuses(attempt.error)) attempt.refused = Attempt::Refused::kFolder;
     return attempt;
   }
   // The file replaced keeps its permissions.
@@ -219,8 +222,14 @@ Attempt SaveInto(const Destination& destination, const std::string& path,
     fs::rename(temporary.path, destination.path, error);
     if (error) {
       attempt.error = error.value();
-      attempt.folder_refused = FolderRefuses(attempt.error);
+      if (Refuses(attempt.error)) attempt.refused = Attempt::Refused::kFile;
       written = false;
+      // A link moved aside goes back to its name, so that the next start
+      // still reads the file it leads to.
+      if (destination.aside_ending == kLinkAsideEnding &&
+          RenameWithoutReplacing(attempt.aside, path)) {
+        attempt.aside.clear();
+      }
     }
   }
   if (!written) fs::remove(temporary.path, error);
@@ -228,12 +237,18 @@ Attempt SaveInto(const Destination& destination, const std::string& path,
   if (!written) return attempt;
   attempt.saved = true;
   SyncFolder(folder);
-  // Beside a link's target the bare prefix was never a name of ours.
-  RemoveLeftovers(prefix, !destination.through_link);
+  RemoveLeftovers(prefix, destination.path);
   return attempt;
 }
 
 }  // namespace
+
+void IgnoreFileSizeSignal() {
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  sigaction(SIGXFSZ, &ignore, nullptr);
+}
 
 std::string SaveResult::Reason() const { return error != 0 ? SystemReason(error) : std::string(); }
 
@@ -254,15 +269,18 @@ SaveResult ReplaceFile(const std::string& path, const std::string& temporary_pre
   const Destination destination = Look(path, holder);
   Attempt attempt = SaveInto(destination, path, temporary_prefix, write);
   std::string line;
-  if (destination.through_link && attempt.folder_refused) {
-    // The folder the link leads into takes no new file: the save goes beside
-    // the link, which moves aside whole.
-    const std::string reason = SystemReason(attempt.error);
+  if (destination.through_link && attempt.refused != Attempt::Refused::kNothing) {
+    // The folder the link leads into takes no new file, or the file there
+    // cannot be replaced: the save goes beside the link, which moves aside
+    // whole.
+    std::string refusal = attempt.refused == Attempt::Refused::kFile
+                              ? ", which cannot be replaced ("
+                              : ", whose folder takes no new file (";
+    refusal += SystemReason(attempt.error) + ")";
     attempt = SaveInto({path, false, kLinkAsideEnding}, path, temporary_prefix, write);
     if (!attempt.aside.empty()) {
-      line = path + " was a symbolic link to " + destination.path +
-             ", whose folder takes no new file (" + reason + "); the link was moved to " +
-             attempt.aside;
+      line = path + " was a symbolic link to " + destination.path + refusal +
+             "; the link was moved to " + attempt.aside;
     }
   } else if (!attempt.aside.empty()) {
     line = path + " was " + attempt.what + ", not a regular file; it was moved to " + attempt.aside;

@@ -5,22 +5,26 @@
 // the rename survives a power cut.
 //
 // Each save makes a temporary file of its own (created exclusively, never
-// through an existing name or a symbolic link), named the temporary prefix, a
-// dot and six letters or digits, and holds a lock on it until its rename is
-// done, so two copies of the program saving at once each put a whole file in
-// place and the last rename wins. A successful save removes the temporary
-// files that interrupted saves left behind (those nobody holds): only names of
-// exactly that shape, and in the save's own folder the bare prefix older saves
-// used; anything else that begins with the prefix is someone else's and stays.
+// through an existing name or a symbolic link), named the temporary prefix,
+// kTemporaryMark and six letters or digits ("players.save.tmp.orbsave-Ab3xY9"),
+// and holds a lock on it until its rename is done, so two copies of the
+// program saving at once each put a whole file in place and the last rename
+// wins. A successful save removes the temporary files that interrupted saves
+// left behind (those nobody holds): only names of exactly that shape, and
+// never the file the save has just written, whatever it is named. Anything
+// else that begins with the prefix stays, even the names older saves used
+// (the bare prefix, or a dot and six letters or digits after it): people
+// write such names too, and a stray file costs nothing.
 //
 // What bears the name decides where the new file goes. Nothing, or a regular
 // file: the name itself. A symbolic link to a regular file: that file (the
 // link's last target), which the new file replaces, made beside it; the link
 // stays, so a save kept elsewhere through a link stays there. When that
 // folder takes no new file (a read-only file system, a folder the game has no
-// right to write), the save goes where the game can write: the link is moved
-// aside whole to the name followed by kLinkAsideEnding and the first free
-// number, and the new file takes the name, with one line naming both.
+// right to write) or that file cannot be replaced (an immutable file), the
+// save goes where the game can write: the link is moved aside whole to the
+// name followed by kLinkAsideEnding and the first free number, and the new
+// file takes the name, with one line naming both and which refused.
 // Anything else (a folder, a FIFO, a socket, a device, a link to one of those
 // or to nothing) is someone else's: once the new file is complete it is moved
 // aside, unopened and whole, to the name followed by kSetAsideEnding and the
@@ -35,6 +39,9 @@
 
 namespace ORB {
 
+// What marks a temporary file as a save's own, after its prefix: people do
+// not write it.
+inline constexpr char kTemporaryMark[] = ".orbsave-";
 inline constexpr char kSetAsideEnding[] = ".not-a-file-";
 inline constexpr char kLinkAsideEnding[] = ".link-";
 
@@ -58,9 +65,17 @@ struct SaveResult {
 // file named `temporary_prefix` plus a unique ending, and has replaced `path`
 // (or the file a link there leads to) when it answers saved. On any failure
 // it removes the temporary file this call made and leaves the old file as it
-// was (something moved aside before a rename that failed stays aside, whole,
-// and its line says so).
+// was (a link moved aside before a rename that failed goes back to its name;
+// anything else stays aside, whole, and its line says so).
 SaveResult ReplaceFile(const std::string& path, const std::string& temporary_prefix,
                        const std::function<bool(SaveFile& stream)>& write);
+
+// A write past the process's file-size limit (`ulimit -f`) raises SIGXFSZ,
+// which ends the process unless it is ignored; ignored, the write fails with
+// EFBIG and the save answers that like any other failure, the old file
+// whole. The program's start-up calls this once (OC_GAME_SERVICE_ONE::Init);
+// it sets the whole process, so anything else that saves under such a limit
+// without that start-up calls it first.
+void IgnoreFileSizeSignal();
 
 }  // namespace ORB

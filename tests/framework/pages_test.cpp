@@ -275,6 +275,10 @@ TEST_F(PagesTest, InputGoesToTheCurrentPageOnly) {
   EXPECT_EQ(pages.OnMouseUp(2), 1) << "only the item that took the press hears its release";
   EXPECT_EQ(record_.events.back(), "3up2");
   EXPECT_EQ(pages.clicked, std::vector<int>{3});
+  EXPECT_EQ(pages.OnMouseDown(1), ORB::kEventSwallowed);
+  pages.DropPress();
+  EXPECT_EQ(pages.OnMouseUp(1), 0) << "a dropped press clicks nothing";
+  EXPECT_EQ(pages.clicked, std::vector<int>{3});
 
   record_.events.clear();
   EXPECT_EQ(pages.OnMouseMove(), 0);

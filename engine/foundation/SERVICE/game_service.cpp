@@ -19,6 +19,7 @@
 #include "engine/foundation/platform_functions.h"
 #include "engine/foundation/random.h"
 #include "engine/foundation/renderer.h"
+#include "engine/foundation/replace_file.h"
 #include "engine/foundation/repository.h"
 #include "engine/foundation/sound_system.h"
 #include "engine/foundation/window.h"
@@ -104,6 +105,8 @@ OC_GAME_SERVICE_ONE::~OC_GAME_SERVICE_ONE() { Shutdown(); }
 int32_t OC_GAME_SERVICE_ONE::Init(const std::string& game_name) {
   settings_.game_name = game_name;
   Engine().service = this;
+  // A save past a file-size limit fails and says why; the game plays on.
+  IgnoreFileSizeSignal();
 
   // The game's data must have been found before anything is read from it.
   FileSystem& files = file_system_ != nullptr ? *file_system_ : FileSystem::Instance();

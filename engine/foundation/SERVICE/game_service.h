@@ -46,11 +46,13 @@ class OC_GAME_SERVICE_ONE {
   OC_GAME_SERVICE_ONE(const OC_GAME_SERVICE_ONE&) = delete;
   OC_GAME_SERVICE_ONE& operator=(const OC_GAME_SERVICE_ONE&) = delete;
 
-  // Creates the input state, window, renderer, global timer, default random
-  // generator, sound system and repository, then answers the init hook's
-  // result (kResultNothingToCall without one). A window or renderer that
-  // cannot start makes Init fail at once (kInitNoWindow, kInitNoRenderer,
-  // kInitNoResources) with a message instead of failing in the first frame.
+  // Ignores the signal of a write past the file-size limit (a save fails
+  // instead, replace_file.h), creates the input state, window, renderer,
+  // global timer, default random generator, sound system and repository,
+  // then answers the init hook's result (kResultNothingToCall without one).
+  // A window or renderer that cannot start makes Init fail at once
+  // (kInitNoWindow, kInitNoRenderer, kInitNoResources) with a message instead
+  // of failing in the first frame.
   [[nodiscard]] int32_t Init(const std::string& game_name);
   // Starts the audio thread, fires the start hook, runs frames while they
   // answer kResultOk, then fires the exit hook.

@@ -2,8 +2,8 @@
 // at once, a symbolic link where an older save put its temporary file, the
 // leftovers of interrupted saves (and the names that only look like them),
 // and names that are not a regular file, which a save moves aside or, for a
-// link to a file, saves through, unless the link leads into a folder that
-// takes no new file.
+// link to a file, saves through, unless that file cannot be replaced or its
+// folder takes no new file.
 #include "engine/foundation/replace_file.h"
 
 #include <fcntl.h>
@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -113,8 +114,10 @@ TEST(ReplaceFileTest, ASaveRemovesLeftoversNobodyHolds) {
   TempFolder folder;
   TempFolder synced;
   const std::string config = folder / "config.xml";
+  const std::string ours = config + ".tmp" + kTemporaryMark;
   // A save through a link makes its temporary files beside the linked file.
   const std::string players = folder / "players.save";
+  const std::string ours_linked = synced / "players.save.tmp" + kTemporaryMark;
   WriteText(synced / "linked.save", "the players");
   std::filesystem::create_symlink(synced / "linked.save", players);
   const struct {
@@ -122,22 +125,38 @@ TEST(ReplaceFileTest, ASaveRemovesLeftoversNobodyHolds) {
     const char* what;
     bool removed;
   } kEntries[] = {
-      {config + ".tmp", "an older program's interrupted save", true},
-      {config + ".tmp.AbC123", "an interrupted save", true},
-      {config + ".tmp.InUse1", "a save in progress in another copy", false},
+      {ours + "AbC123", "an interrupted save", true},
+      {ours + "InUse1", "a save in progress in another copy", false},
+      {config + ".tmp", "the name an older program used, or someone's", false},
+      {config + ".tmp.AbC123", "an older save's shape, or someone's", false},
       {folder / "config.xml.tmpfile", "not a temporary name", false},
       {config + ".tmp.bak", "someone's backup", false},
       {config + ".tmp.old", "someone's old copy", false},
-      {config + ".tmp.AbC1234", "a character too many", false},
-      {config + ".tmp.AbC-1", "not only letters and digits", false},
-      {synced / "players.save.tmp.Zz9Yy8", "an interrupted save through the link", true},
+      {ours + "AbC1234", "a character too many", false},
+      {ours + "AbC-12", "not only letters and digits", false},
+      {ours_linked + "Zz9Yy8", "an interrupted save through the link", true},
       {synced / "players.save.tmp.notes", "someone's notes beside the linked file", false},
+      {synced / "players.save.tmp.backup", "someone's backup of six letters", false},
+      {synced / "players.save.tmp.Notes1", "someone's notes of six letters and digits", false},
       {synced / "players.save.tmp", "a name the game never used there", false},
   };
   for (const auto& entry : kEntries) WriteText(entry.path, entry.what);
-  const int held = open((config + ".tmp.InUse1").c_str(), O_RDONLY | O_CLOEXEC);
+  const int held = open((ours + "InUse1").c_str(), O_RDONLY | O_CLOEXEC);
   ASSERT_GE(held, 0);
   ASSERT_EQ(flock(held, LOCK_EX), 0);
+  // Links to files that bear a temporary name: the file a save has just
+  // written there stays.
+  const struct {
+    std::string name;
+    std::string target;
+  } kLinks[] = {
+      {folder / "game.xml", synced / "game.xml.tmp" + kTemporaryMark + "Sync01"},
+      {folder / "scores.save", std::string("scores.save.tmp") + kTemporaryMark + "Sync02"},
+  };
+  for (const auto& link : kLinks) {
+    WriteText(std::filesystem::path(folder.Path()) / link.target, "before");
+    std::filesystem::create_symlink(link.target, link.name);
+  }
 
   ASSERT_TRUE(WriteWhole(config, 'x'));
   ASSERT_TRUE(WriteWhole(players, 'y'));
@@ -145,6 +164,10 @@ TEST(ReplaceFileTest, ASaveRemovesLeftoversNobodyHolds) {
     EXPECT_EQ(std::filesystem::exists(entry.path), !entry.removed) << entry.what;
   }
   EXPECT_TRUE(IsWhole(Text(synced / "linked.save")));
+  for (const auto& link : kLinks) {
+    ASSERT_TRUE(WriteWhole(link.name, 'z'));
+    EXPECT_TRUE(IsWhole(Text(link.name))) << link.target;
+  }
   close(held);
 }
 
@@ -187,43 +210,65 @@ TEST(ReplaceFileTest, WhatIsMovedAsideTakesAFreeNameAndALinkedFileKeepsItsMode) 
   EXPECT_TRUE(log.Lines().empty()) << testing::PrintToString(log.Lines());
 }
 
-// A link into a folder the game cannot write (a read-only file system, a
-// folder of another user's): the save still lands, as a regular file under
-// the name, and the link is kept whole beside it.
-TEST(ReplaceFileTest, ALinkIntoAFolderThatTakesNoNewFileIsMovedAsideAndTheFileSavedInItsPlace) {
-  TempFolder folder;
-  TempFolder elsewhere;
-  const std::string path = folder / "players.save";
-  const test_support::NameKind& link = test_support::kNameKinds[6];
-  ASSERT_TRUE(link.leads_to_file);
-  ASSERT_TRUE(link.make(path, elsewhere.Path()));
-  const std::string target = std::filesystem::canonical(elsewhere / "linked.save").string();
-  test_support::UnwritableFolder locked(elsewhere.Path());
-  if (locked.Refusal() == 0) GTEST_SKIP() << locked.Why();
+// A link to a file the game cannot replace: in a folder that takes no new
+// file (another user's, an immutable folder, a read-only file system), or an
+// immutable file. The save still lands, as a regular file under the name,
+// the link is kept whole beside it, and the line says which refused.
+TEST(ReplaceFileTest, ALinkToAFileThatCannotBeReplacedIsMovedAsideAndTheFileSavedInItsPlace) {
+  using Way = test_support::UnwritableFolder::Way;
+  const struct {
+    Way way;
+    bool file;  // the linked file refuses, not its folder
+  } kRefusals[] = {{Way::kMode, false},
+                   {Way::kImmutable, false},
+                   {Way::kReadOnlyMount, false},
+                   {Way::kImmutable, true}};
+  std::string skipped;
+  int tried = 0;
+  for (const auto& refusal : kRefusals) {
+    TempFolder folder;
+    TempFolder elsewhere;
+    const std::string path = folder / "players.save";
+    const test_support::NameKind& link = test_support::kNameKinds[6];
+    ASSERT_TRUE(link.leads_to_file);
+    ASSERT_TRUE(link.make(path, elsewhere.Path()));
+    const std::string target = std::filesystem::canonical(elsewhere / "linked.save").string();
+    test_support::UnwritableFolder locked(refusal.file ? target : elsewhere.Path(), refusal.way);
+    if (locked.Refusal() == 0) {
+      skipped += locked.Why() + "\n";
+      continue;
+    }
+    ++tried;
+    const std::string refused =
+        refusal.file ? ", which cannot be replaced (" : ", whose folder takes no new file (";
+    SCOPED_TRACE(refused + std::strerror(locked.Refusal()));
 
-  test_support::LogCapture log;
-  ASSERT_TRUE(WriteWhole(path, 'a'));
-  EXPECT_FALSE(std::filesystem::is_symlink(path));
-  EXPECT_TRUE(IsWhole(Text(path)));
-  EXPECT_TRUE(link.kept(path + kLinkAsideEnding + "1", elsewhere.Path())) << "the link, whole";
-  EXPECT_EQ(Text(target), test_support::kLinkedText) << "what it leads to, untouched";
-  struct stat info {};
-  ASSERT_EQ(stat(path.c_str(), &info), 0);
-  EXPECT_EQ(info.st_mode & 0777, 0644u) << "the linked file's permissions";
-  EXPECT_EQ(log.Lines(), std::vector<std::string>{
-                             "files: warning: " + path + " was a symbolic link to " + target +
-                             ", whose folder takes no new file (" +
-                             std::strerror(locked.Refusal()) + "); the link was moved to " + path +
-                             kLinkAsideEnding + "1 and the file saved in its place"});
+    test_support::LogCapture log;
+    ASSERT_TRUE(WriteWhole(path, 'a'));
+    EXPECT_FALSE(std::filesystem::is_symlink(path));
+    EXPECT_TRUE(IsWhole(Text(path)));
+    EXPECT_TRUE(link.kept(path + kLinkAsideEnding + "1", elsewhere.Path())) << "the link, whole";
+    EXPECT_EQ(Text(target), test_support::kLinkedText) << "what it leads to, untouched";
+    struct stat info {};
+    ASSERT_EQ(stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0644u) << "the linked file's permissions";
+    EXPECT_EQ(log.Lines(),
+              std::vector<std::string>{"files: warning: " + path + " was a symbolic link to " +
+                                       target + refused + std::strerror(locked.Refusal()) +
+                                       "); the link was moved to " + path + kLinkAsideEnding +
+                                       "1 and the file saved in its place"});
 
-  // The next save replaces that file, quietly.
-  log.Clear();
-  ASSERT_TRUE(WriteWhole(path, 'b'));
-  EXPECT_TRUE(IsWhole(Text(path)));
-  EXPECT_TRUE(log.Lines().empty()) << testing::PrintToString(log.Lines());
-  EXPECT_EQ(Entries(folder.Path()),
-            (std::vector<std::string>{"players.save",
-                                      std::string("players.save") + kLinkAsideEnding + "1"}));
+    // The next save replaces that file, quietly.
+    log.Clear();
+    ASSERT_TRUE(WriteWhole(path, 'b'));
+    EXPECT_TRUE(IsWhole(Text(path)));
+    EXPECT_TRUE(log.Lines().empty()) << testing::PrintToString(log.Lines());
+    EXPECT_EQ(Entries(folder.Path()),
+              (std::vector<std::string>{"players.save",
+                                        std::string("players.save") + kLinkAsideEnding + "1"}));
+  }
+  if (tried == 0) GTEST_SKIP() << skipped;
+  if (!skipped.empty()) std::cout << "Not tried here:\n" << skipped;
 }
 
 }  // namespace

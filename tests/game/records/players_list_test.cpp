@@ -432,14 +432,16 @@ TEST_F(PlayersListTest, AnInterruptedSaveKeepsTheOldData) {
   FillSmall(list, false);
   ASSERT_TRUE(list.Save(folder_.PathWithSlash(), false));
   // A save that died half-way left its temporary file behind.
-  folder_.Write(PlayersList::kTemporaryName, Bytes{1, 2, 3});
+  const std::string left =
+      std::string(PlayersList::kTemporaryName) + ORB::kTemporaryMark + "AbC123";
+  folder_.Write(left, Bytes{1, 2, 3});
   PlayersList read;
   ASSERT_EQ(read.Load(folder_.PathWithSlash(), Current()), PlayersFileStatus::Loaded);
   ExpectSmall(read, true, false);
   // The next save goes through all the same.
   read.GetCurrent()->GetStatistics().AddScore(1);
   ASSERT_TRUE(read.Save(folder_.PathWithSlash(), false));
-  EXPECT_FALSE(folder_.Exists(PlayersList::kTemporaryName));
+  EXPECT_FALSE(folder_.Exists(left));
   PlayersList again;
   ASSERT_EQ(again.Load(folder_.PathWithSlash(), Current()), PlayersFileStatus::Loaded);
   EXPECT_EQ(again.GetCurrent()->GetStatistics().score, 21u);

@@ -3,9 +3,14 @@
 #include "engine/foundation/SERVICE/game_service.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +20,7 @@
 #include "engine/foundation/hooks.h"
 #include "engine/foundation/next_change.h"
 #include "engine/foundation/renderer.h"
+#include "engine/foundation/replace_file.h"
 #include "engine/foundation/result_codes.h"
 #include "engine/foundation/timer.h"
 #include "engine/platform/clock.h"
@@ -115,6 +121,34 @@ TEST_F(GameServiceTest, AWindowThatCannotOpenFailsInit) {
   EXPECT_EQ(service->Init("Game"), kInitNoWindow);
   EXPECT_TRUE(fired.empty()) << "the game's init never runs on a half-made engine";
   ASSERT_EQ(messages.size(), 1u);
+}
+
+// Under a file-size limit a save that writes past it fails with its reason,
+// the old file whole, and the game goes on: the process's default for the
+// signal such a write raises is to end, and the service's start-up sets it
+// aside.
+TEST_F(GameServiceTest, ASavePastTheFileSizeLimitFailsAndTheGameGoesOn) {
+  const std::string path = folder / "players.save";
+  test_support::WriteText(path, "saved before");
+  const auto save_past_the_limit = [&] {
+    signal(SIGXFSZ, SIG_DFL);  // as the program starts
+    if (service->Init("Game") != kResultNothingToCall) _exit(2);
+    struct rlimit limit {};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = 16;
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(3);
+    const SaveResult saved = ReplaceFile(path, path + ".tmp", [](SaveFile& stream) {
+      const std::string text(4096, 'x');
+      stream.WriteBytes(text.data(), text.size());
+      return true;
+    });
+    _exit(!saved && saved.error == EFBIG ? 0 : 1);
+  };
+  EXPECT_EXIT(save_past_the_limit(), testing::ExitedWithCode(0), "");
+  EXPECT_EQ(folder.ReadText("players.save"), "saved before");
+  for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+    EXPECT_EQ(entry.path().filename().string().rfind("players.save.", 0), std::string::npos);
+  }
 }
 
 TEST_F(GameServiceTest, HookOrderOverARun) {

@@ -133,9 +133,9 @@ TEST_F(GameShellTest, AFailedWriteKeepsTheOldFileAndIsReported) {
   ASSERT_TRUE(SaveGameSettings());
   SetFullscreen(true);
 
-  // The disk takes only a few bytes, then the folder takes no new file: the
+  // The folder takes no new file, then the disk takes only a few bytes: the
   // old file stays, and each cause is said once, with the system's reason,
-  // for as long as it lasts; after a save that worked, once more.
+  // for as long as it lasts; after a save that worked, the same once more.
   test_support::LogCapture log;
   const auto small_disk = [] {
     return test_support::WithFileSizeLimit(20, [] { return SaveGameSettings(); });
@@ -148,18 +148,19 @@ TEST_F(GameShellTest, AFailedWriteKeepsTheOldFileAndIsReported) {
   };
   const std::string cannot = "game: error: cannot write " + SaveFolder() + "game.xml (";
   const std::string kept = "); the settings saved before are kept";
-  EXPECT_FALSE(small_disk());
-  EXPECT_FALSE(small_disk());
   EXPECT_FALSE(unwritable_folder());
   EXPECT_FALSE(unwritable_folder());
+  EXPECT_FALSE(small_disk());
+  EXPECT_FALSE(small_disk());
   EXPECT_EQ(ReadText(SaveFolder() + "game.xml"), kSaved) << "the old file, whole";
   for (const auto& entry : std::filesystem::directory_iterator(SaveFolder())) {
     EXPECT_EQ(entry.path().filename(), "game.xml") << "no temporary file left";
   }
   ASSERT_TRUE(SaveGameSettings());
   EXPECT_FALSE(small_disk());
-  std::vector<std::string> said = {cannot + "File too large" + kept};
+  std::vector<std::string> said;
   if (refusal != 0) said.push_back(cannot + std::strerror(refusal) + kept);
+  said.push_back(cannot + "File too large" + kept);
   said.push_back(cannot + "File too large" + kept);
   EXPECT_EQ(log.Lines(), said);
 
