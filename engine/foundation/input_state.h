@@ -48,9 +48,10 @@ class InputState {
   void OnTypedText(wchar_t typed);
   void OnKeyUp(int32_t code);
   void OnMouseMove(int32_t x, int32_t y);
-  // Releases every key and button that is down, as when the window loses the
-  // focus and would never see their key-up messages.
-  void ReleaseAll();
+  // Every key and button that is down is up again without a release: no
+  // key-up hook fires and none reads as released, so no press is completed
+  // by it (the window loses the focus in the middle of a press).
+  void DropAll();
 
   // Once per update: released keys become idle, held ones count on.
   void Update();
