@@ -275,6 +275,14 @@ void G_WINDOW_MANAGER::Release(int32_t button) {
   Pass(windows, MousePass::kUp, button, &gone);
 }
 
+void G_WINDOW_MANAGER::DropPresses() {
+  // Registered windows live as long as the manager, open or not.
+  for (const auto& [button, press] : held_) {
+    if (press.owner != nullptr) press.owner->DropPress();
+  }
+  held_.clear();
+}
+
 bool G_WINDOW_MANAGER::TakesInput(const G_WINDOW* window) const {
   for (const G_WINDOW* open : open_) {
     if (open == window) return true;

@@ -38,9 +38,10 @@
 // the release clicks nothing and the window's widgets drop the press
 // (G_WINDOW::DropPress), as they do when the window swallows the release
 // while it moves. A mouse button's release whose press no window took, or
-// whose press was swallowed by a moving window, reaches nobody. A key's
-// release whose press no window took goes the usual way, but only to windows
-// that were open at the press and take input at the release.
+// whose press was swallowed by a moving window or dropped (DropPresses),
+// reaches nobody. A key's release whose press no window took goes the usual
+// way, but only to windows that were open at the press and take input at the
+// release.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -113,6 +114,10 @@ class G_WINDOW_MANAGER {
   void HandleMouseDown(int32_t button);
   void HandleMouseUp(int32_t button);
   void HandleMouseMove();
+  // Every held press is forgotten, and the window that took it drops the
+  // press its widgets hold (G_WINDOW::DropPress): the game lost the focus in
+  // the middle of the presses. Their releases, when they come, click nothing.
+  void DropPresses();
 
   // Enables every open window up to and including the first modal one (all
   // of them without one) and disables those behind it.

@@ -90,10 +90,9 @@ void InputState::OnMouseMove(int32_t x, int32_t y) {
   FireHook(Hook::MouseMove);
 }
 
-void InputState::ReleaseAll() {
-  for (int32_t code = 1; code < platform::kKeyCount; ++code) {
-    if (code == kShiftMark) continue;  // follows Shift
-    if (keys_[code] >= kStatePressed && keys_[code] <= kStateHeldMax) OnKeyUp(code);
+void InputState::DropAll() {
+  for (uint8_t& state : keys_) {
+    if (state >= kStatePressed && state <= kStateHeldMax) state = kStateUp;
   }
 }
 

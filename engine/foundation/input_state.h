@@ -51,9 +51,10 @@ class InputState {
   // The pointer is no longer over the window: nothing draws a pointer of the
   // game's own until the next move. The position stays as it was.
   void OnPointerLeft() { pointer_in_window_ = false; }
-  // Releases every key and button that is down, as when the window loses the
-  // focus and would never see their key-up messages.
-  void ReleaseAll();
+  // Every key and button that is down is up again without a release: no
+  // key-up hook fires and none reads as released, so no press is completed
+  // by it (the window loses the focus in the middle of a press).
+  void DropAll();
 
   // Once per update: released keys become idle, held ones count on.
   void Update();

@@ -121,7 +121,7 @@ bool Window::TakeRedrawRequest() {
 void Window::SetActive(bool active) {
   if (active == active_) return;
   active_ = active;
-  if (!active && focus_input_ != nullptr) focus_input_->ReleaseAll();
+  if (!active && focus_input_ != nullptr) focus_input_->DropAll();
   FireHook(active ? Hook::Activate : Hook::Deactivate);
 }
 

@@ -96,6 +96,10 @@ class Window {
   void* GetHandle() const { return display_->NativeHandle(); }
 
  private:
+  // Fires the activate or deactivate hook once per change. A focus loss
+  // first drops every key and button held (InputState::DropAll: up, with no
+  // key-up hook), so a press the focus loss cuts completes no click; the
+  // deactivate hook then lets the game drop the presses it holds.
   void SetActive(bool active);
   // Recomputes the letterbox for the drawable area's present size, moves a
   // kept pointer where its point of the picture went, and keeps the pointer

@@ -321,6 +321,11 @@ int32_t GG_GAMEPLAY::OnPointerMove() {
 
 void GG_GAMEPLAY::CancelSelection() { drag_.Cancel(); }
 
+void GG_GAMEPLAY::DropPresses() {
+  CancelSelection();
+  pieces_->DropPresses();
+}
+
 void GG_GAMEPLAY::HoldInput(float seconds) {
   busy_ = true;
   After(seconds, [this] { busy_ = false; });

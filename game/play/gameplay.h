@@ -172,6 +172,9 @@ class GG_GAMEPLAY : public ORB_GF::G_GAMEPLAY, private cBoardEvents {
 
   // Drops the selection and the drag without opening anything.
   void CancelSelection();
+  // The drag is cancelled (CancelSelection) and the controls forget their
+  // presses: the releases that may follow open and click nothing.
+  void DropPresses();
   // Presses and releases are ignored for `seconds` (busy), then taken
   // again; Stop and a new level end the hold at once.
   void HoldInput(float seconds);

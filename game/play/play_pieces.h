@@ -83,6 +83,8 @@ class cPlayPieces {
   virtual bool OnButtonDown(int32_t /*button*/) { return false; }
   virtual bool OnButtonUp(int32_t /*button*/) { return false; }
   virtual void OnPointerMove() {}
+  // The controls forget the presses they hold: their releases click nothing.
+  virtual void DropPresses() {}
   // Textures of everything above.
   virtual void AcquireResources() {}
   virtual void ReleaseResources() {}

@@ -17,6 +17,10 @@ class gButtonControl : public GG_BASE_CONTROL {
   void ReleaseResources() override;
   bool HasButton() const { return button_ != nullptr; }
   ORB::OC_GUI_OBJECT* Button() const { return button_.get(); }
+  // The button forgets a press it holds: its release clicks nothing.
+  void DropPress() {
+    if (button_) button_->DropPressTree();
+  }
 
  protected:
   // Reads the "BUTTON5" child; false without one.

@@ -148,6 +148,12 @@ void gControlBar::OnPointerMove() {
   tool_.OnPointerMove();
 }
 
+void gControlBar::DropPresses() {
+  pause_.DropPress();
+  store_.DropPress();
+  tool_.DropPress();
+}
+
 void gControlBar::Update() {
   SyncDrag();
   hint_.Update();

@@ -77,6 +77,8 @@ class gControlBar {
   bool OnButtonDown(int32_t button);
   bool OnButtonUp(int32_t button);
   void OnPointerMove();
+  // Pause, the store button and the tool switch forget a press they hold.
+  void DropPresses();
 
   void Update();
   void Draw();

@@ -107,6 +107,7 @@ void gPlayScreen::DrawOverBoard() {
 
 bool gPlayScreen::OnButtonDown(int32_t button) { return controls_.OnButtonDown(button); }
 bool gPlayScreen::OnButtonUp(int32_t button) { return controls_.OnButtonUp(button); }
+void gPlayScreen::DropPresses() { controls_.DropPresses(); }
 void gPlayScreen::OnPointerMove() { controls_.OnPointerMove(); }
 
 void gPlayScreen::AcquireResources() {

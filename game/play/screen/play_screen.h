@@ -67,6 +67,7 @@ class gPlayScreen : public cPlayPieces {
   bool OnButtonDown(int32_t button) override;
   bool OnButtonUp(int32_t button) override;
   void OnPointerMove() override;
+  void DropPresses() override;
   void AcquireResources() override;
   void ReleaseResources() override;
 

@@ -29,6 +29,10 @@ class gToolSwitch {
   bool OnButtonDown();
   bool OnButtonUp();
   void OnPointerMove();
+  // The check box forgets a press it holds: its release flips nothing.
+  void DropPress() {
+    if (widget_) widget_->DropPressTree();
+  }
 
   void Draw();
   void AcquireResources();

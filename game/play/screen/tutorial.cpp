@@ -229,6 +229,13 @@ int32_t GG_TUTORIAL::OnPointerMove() {
   return ORB::kResultNone;
 }
 
+void GG_TUTORIAL::DropPresses() {
+  const gTutorialStep* step = CurrentStep();
+  if (!active_ || step == nullptr) return;
+  if (step->gui) step->gui->DropPresses();
+  if (step->kind == eTutorialStep::kHint) UnlockListedCells();
+}
+
 int32_t GG_TUTORIAL::OnButtonUp(int32_t /*button*/) {
   const gTutorialStep* step = CurrentStep();
   if (!active_ || step == nullptr) return ORB::kResultNone;

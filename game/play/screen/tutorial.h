@@ -79,6 +79,9 @@ class GG_TUTORIAL : public cControlDelegate {
   int32_t OnButtonUp(int32_t button);
   // After the gameplay: the GUI sees the move.
   int32_t OnPointerMove();
+  // A press that will have no release: the step's GUI forgets it, and a HINT
+  // step unlocks the cells a press locked, as the release would.
+  void DropPresses();
 
   // At a release: the skip button opens "Confirm_Skip_Tutorial" and pauses
   // the level; a CELL or CELL_EMPTY step whose cells are all open, a

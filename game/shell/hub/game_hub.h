@@ -149,6 +149,11 @@ class gGame : public ORB::OC_IGP_DELEGATE, public cGameplayHost, public cScreenH
   // modal window is in the window manager's open list and no level is
   // showing (kLevelShowSeconds).
   bool LevelTakesPresses() const;
+  // The presses held are dropped, as when the game loses the focus in the
+  // middle of them: the window manager's (G_WINDOW_MANAGER::DropPresses),
+  // the level's (the board's drag, the controls', the tutorial's). Their
+  // releases, when they come, open and click nothing.
+  void DropPresses();
 
   // --- Screen groups.
   void OpenTitle() override;

@@ -51,6 +51,7 @@ class gGuidedTutorial final : public cHubTutorial {
   void OnButtonDown(int32_t button) override { (void)tutorial_.OnButtonDown(button); }
   void OnButtonUp(int32_t button) override { (void)tutorial_.OnButtonUp(button); }
   void OnPointerMove() override { (void)tutorial_.OnPointerMove(); }
+  void DropPresses() override { tutorial_.DropPresses(); }
   cControlDelegate& ControlDelegate() override { return tutorial_; }
 
   GG_TUTORIAL& Tutorial() { return tutorial_; }

@@ -72,6 +72,15 @@ int32_t gGame::OnKeyUp(int32_t key) {
   return 1;
 }
 
+void gGame::DropPresses() {
+  if (!level_presses_.empty() && gameplay_ != nullptr) {
+    gameplay_->DropPresses();
+    if (tutorial_->IsActive()) tutorial_->DropPresses();
+  }
+  level_presses_.clear();
+  if (windows_ != nullptr) windows_->DropPresses();
+}
+
 int32_t gGame::OnMouseMove() {
   if (purchase_pending_) return 1;
   if (gameplay_ != nullptr) {

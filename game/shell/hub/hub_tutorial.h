@@ -38,6 +38,8 @@ class cHubTutorial {
   virtual void OnButtonDown(int32_t button) = 0;
   virtual void OnButtonUp(int32_t button) = 0;
   virtual void OnPointerMove() = 0;
+  // Forgets the presses it holds: their releases will not come.
+  virtual void DropPresses() = 0;
 
   // What the gameplay's controls tell while the tutorial follows them.
   virtual cControlDelegate& ControlDelegate() = 0;
@@ -60,6 +62,7 @@ class gNoTutorial final : public cHubTutorial {
   void OnButtonDown(int32_t /*button*/) override {}
   void OnButtonUp(int32_t /*button*/) override {}
   void OnPointerMove() override {}
+  void DropPresses() override {}
   cControlDelegate& ControlDelegate() override { return delegate_; }
 
  private:

@@ -339,6 +339,8 @@ int32_t OnGameDeactivate(intptr_t) {
   Driver& driver = The();
   if (driver.state == GameState::kLoading) return ORB::kResultOk;
   if (gGame* hub = PlayingHub()) {
+    // A press the focus loss cut is dropped, not completed.
+    hub->DropPresses();
     SetGroupVolumes(0.0f);
     // A level in play pauses behind the in-game menu; one whose board is
     // complete is ending by itself and only saved.

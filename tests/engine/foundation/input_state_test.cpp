@@ -153,15 +153,17 @@ TEST_F(InputStateTest, HooksCarryKeyCodesAndMouseMoves) {
   EXPECT_EQ(input.GetMousePos(&x, &y, 1), kResultNotFound);
 }
 
-TEST_F(InputStateTest, ReleaseAllLetsGoOfEverythingDown) {
+TEST_F(InputStateTest, DropAllLetsGoOfEverythingDownWithoutARelease) {
+  int ups = 0;
+  SetHook(Hook::KeyUp, [&](intptr_t) { return ++ups; });
   input.OnKeyDown(kKeyShift);
   input.OnKeyDown(kMouseLeft);
   input.Update();
-  input.ReleaseAll();
-  EXPECT_TRUE(input.IsReleased(kKeyShift));
-  EXPECT_TRUE(input.IsReleased(kKeyCapsLock));
-  EXPECT_TRUE(input.IsReleased(kMouseLeft));
-  EXPECT_EQ(input.GetKey(kKeyA), kStateUp);
+  input.DropAll();
+  for (const int32_t code : {kKeyShift, kKeyCapsLock, kMouseLeft, kKeyA}) {
+    EXPECT_EQ(input.GetKey(code), kStateUp) << code;
+  }
+  EXPECT_EQ(ups, 0);
 }
 
 TEST(InputStateCurrent, PublishedWhileAlive) {

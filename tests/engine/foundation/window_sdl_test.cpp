@@ -49,10 +49,10 @@ TEST(SdlWindowTest, InjectedEventsReachInputAndHooks) {
   ASSERT_TRUE(InjectWindowEvent(window.GetHandle(), InjectedWindowEvent::FocusLost));
   ASSERT_TRUE(InjectQuit());
   window.PumpMessages(input);
-  EXPECT_TRUE(input.IsReleased(kMouseRight)) << "losing the focus lets go of the button";
+  EXPECT_EQ(input.GetKey(kMouseRight), kStateUp) << "losing the focus drops the button unreleased";
 
-  const std::vector<std::string> expected = {"down 65", "down 2",       "up 65",  "activate 0",
-                                             "up 2",    "deactivate 0", "close 0"};
+  const std::vector<std::string> expected = {"down 65",    "down 2",       "up 65",
+                                             "activate 0", "deactivate 0", "close 0"};
   // The driver may report its own focus change on creation; compare from the
   // first injected event on.
   ASSERT_GE(fired.size(), expected.size());

@@ -205,8 +205,12 @@ TEST_F(WindowTest, AScaledDesktopsLargerDrawableIsLetterboxedToo) {
   EXPECT_EQ(input.MousePosition(), Point(512, 384));
 }
 
-TEST_F(WindowTest, FocusChangesFireOncePerTransitionAndReleaseKeys) {
+TEST_F(WindowTest, FocusChangesFireOncePerTransitionAndDropKeysUnreleased) {
   std::vector<std::string> fired;
+  SetHook(Hook::KeyUp, [&](intptr_t) {
+    fired.push_back("up");
+    return 1;
+  });
   SetHook(Hook::Activate, [&](intptr_t) {
     fired.push_back("activate");
     return 1;
@@ -224,7 +228,7 @@ TEST_F(WindowTest, FocusChangesFireOncePerTransitionAndReleaseKeys) {
   fake->Queue({Kind::FocusGained});
   window->PumpMessages(input);
   EXPECT_EQ(fired, (std::vector<std::string>{"activate", "deactivate", "activate"}));
-  EXPECT_TRUE(input.IsReleased(platform::kKeyA));
+  EXPECT_EQ(input.GetKey(platform::kKeyA), kStateUp);
 }
 
 TEST_F(WindowTest, WhatLosesOrChangesThePictureAsksForARedrawOnce) {

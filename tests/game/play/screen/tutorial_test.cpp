@@ -94,6 +94,11 @@ TEST_F(TutorialTest, TheShippedTutorialPlaysThroughToThePassedTutorialSaved) {
   rig_->Click(rig_->CellPoint(2, 2));
   EXPECT_FALSE(rig_->Cell(2, 2).IsOpen()) << "only the hint opens it";
   EXPECT_FALSE(rig_->Cell(2, 2).IsLocked()) << "unlocked again for the hint";
+  rig_->input.Move(rig_->CellPoint(2, 2).x, rig_->CellPoint(2, 2).y);
+  rig_->input.Press();
+  Tutorial().DropPresses();
+  EXPECT_FALSE(rig_->Cell(2, 2).IsLocked()) << "also when the press is dropped";
+  rig_->input.Release();
   ASSERT_GT(Gameplay().HintsHeld(), 0);
   rig_->Click(Home(rig_->Controls().HintButton()));
   rig_->Frames(120);

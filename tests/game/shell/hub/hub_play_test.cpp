@@ -69,6 +69,7 @@ class JournalTutorial : public cHubTutorial {
     journal_->push_back("tutorial up " + std::to_string(button));
   }
   void OnPointerMove() override { journal_->push_back("tutorial move"); }
+  void DropPresses() override {}
   cControlDelegate& ControlDelegate() override { return delegate_; }
 
   int32_t level_with_steps = 1;
