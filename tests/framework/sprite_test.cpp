@@ -394,6 +394,13 @@ TEST_F(SpriteTest, CursorDrawsLastAtThePointer) {
   EXPECT_FLOAT_EQ(drawn[0].y, 200.0f);
   EXPECT_FLOAT_EQ(drawn[2].x, 364.0f);
 
+  // The pointer no longer over the window: the system draws its own.
+  input.OnPointerLeft();
+  fake_->ClearLog();
+  cursor.Draw();
+  EXPECT_TRUE(Drawn().empty());
+  input.OnMouseMove(301, 200);
+
   cursor.SetEnabled(false);
   fake_->ClearLog();
   cursor.Draw();
