@@ -24,6 +24,17 @@ bool XWindowOf(SDL_Window* window, ::Display*& display, ::Window& id) {
   return display != nullptr && id != 0;
 }
 
+// The X event SDL's system event carries, when it is one about the window.
+const XEvent* XEventOf(SDL_Event& event, SDL_Window* window, ::Display*& display) {
+  ::Window id = 0;
+  if (event.type != SDL_SYSWMEVENT || event.syswm.msg == nullptr ||
+      event.syswm.msg->subsystem != SDL_SYSWM_X11 || !XWindowOf(window, display, id)) {
+    return nullptr;
+  }
+  const XEvent& x_event = event.syswm.msg->msg.x11.event;
+  return x_event.xany.window == id ? &x_event : nullptr;
+}
+
 // Whether the root window's list of atoms `list` holds `name`.
 bool RootListHas(::Display* display, int screen, const char* list, const char* name) {
   const Atom list_atom = XInternAtom(display, list, True);
@@ -66,34 +77,18 @@ bool X11WindowSize(SDL_Window* window, ScreenSize& size) {
 }
 
 bool X11ConfiguredSize(SDL_Event& event, SDL_Window* window, ScreenSize& size) {
-  if (event.type != SDL_SYSWMEVENT || event.syswm.msg == nullptr ||
-      event.syswm.msg->subsystem != SDL_SYSWM_X11) {
-    return false;
-  }
-  const XEvent& x_event = event.syswm.msg->msg.x11.event;
   ::Display* display = nullptr;
-  ::Window id = 0;
-  if (x_event.type != ConfigureNotify || !XWindowOf(window, display, id) ||
-      x_event.xconfigure.window != id) {
-    return false;
-  }
-  size = {x_event.xconfigure.width, x_event.xconfigure.height};
+  const XEvent* x_event = XEventOf(event, window, display);
+  if (x_event == nullptr || x_event->type != ConfigureNotify) return false;
+  size = {x_event->xconfigure.width, x_event->xconfigure.height};
   return true;
 }
 
 bool X11FrameChanged(SDL_Event& event, SDL_Window* window) {
-  if (event.type != SDL_SYSWMEVENT || event.syswm.msg == nullptr ||
-      event.syswm.msg->subsystem != SDL_SYSWM_X11) {
-    return false;
-  }
-  const XEvent& x_event = event.syswm.msg->msg.x11.event;
   ::Display* display = nullptr;
-  ::Window id = 0;
-  if (x_event.type != PropertyNotify || !XWindowOf(window, display, id) ||
-      x_event.xproperty.window != id) {
-    return false;
-  }
-  return x_event.xproperty.atom == XInternAtom(display, "_NET_FRAME_EXTENTS", True);
+  const XEvent* x_event = XEventOf(event, window, display);
+  return x_event != nullptr && x_event->type == PropertyNotify &&
+         x_event->xproperty.atom == XInternAtom(display, "_NET_FRAME_EXTENTS", True);
 }
 
 bool X11PointerInWindow(SDL_Window* window, int32_t& x, int32_t& y) {
