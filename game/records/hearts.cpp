@@ -20,6 +20,15 @@ uint32_t SecondsFromFloat(float value) {
 
 }  // namespace
 
+gHearts::gHearts(const gHearts& other)
+    : refilling_(other.refilling_),
+      count_(other.count_),
+      refill_time_(other.refill_time_),
+      owner_(other.owner_),
+      queue_(other.queue_) {
+  SetCountdown(other.countdown_);
+}
+
 int64_t gHearts::Now() {
   // The queue holds unsigned 32-bit seconds; keep the clock inside them.
   const int64_t now = ORB::platform::GetCalendarTime();

@@ -25,6 +25,10 @@ class gHearts {
  public:
   gHearts() = default;
   explicit gHearts(const ORB_GF::gPlayer* owner) : owner_(owner) {}
+  // A copy (a new player's, from the template player) counts its countdown
+  // down from when it was made.
+  gHearts(const gHearts& other);
+  gHearts& operator=(const gHearts&) = delete;
 
   // The player whose "health" value is the maximum.
   void SetOwner(const ORB_GF::gPlayer* owner) { owner_ = owner; }

@@ -106,6 +106,10 @@ TEST_F(HeartsTest, AnnouncedHeartWithoutQueueArrivesOnce) {
   hearts_.Load(document.child("health"));
   EXPECT_EQ(hearts_.GetRefillTime(), 600u);
   At(0);
+  clock_.AdvanceMs(1000);  // a new player is made from it a second later
+  gHearts copy(hearts_);
+  copy.Update();
+  EXPECT_EQ(copy.GetCountdown(), 1.5) << "a copy counts down from when it was made";
   for (int frame = 0; frame < 100; ++frame) Frame(500);
   EXPECT_EQ(hearts_.GetCount(), 3);
   EXPECT_FALSE(hearts_.IsRefilling());
