@@ -517,7 +517,7 @@ PYTHON
   pace_row "  frames each star grew over (1, 2, 3)" "$frames_1, $frames_2, $frames_3" ""
   echo "(a step or a change is a presented frame that changed the animation's region; the"
   echo " spinner counts from the first frame to the fade; the countdown's skipped seconds are"
-  echo " the calendar's seconds between its first change and its last without a change)"
+  echo " those of its own it never showed: an interval of about two seconds skips one)"
 fi
 
 # --- 4. The whole game's start-up, the splash left out.

@@ -126,8 +126,11 @@ int32_t G_ANIMATION::Update() {
   }
   accumulator_ += dt * fps_;
   if (!(accumulator_ > 1.0f)) {
-    // The next frame shows once a whole frame's time has passed.
-    if (fps_ > 0.0f) ORB::ChangeDueIn((1.0f - accumulator_) / fps_);
+    // The next frame shows once a whole frame's time has passed; a looping
+    // picture of one frame (a plate) never changes.
+    if (fps_ > 0.0f && (count_ > 1 || loop_ == 0)) {
+      ORB::ChangeDueIn((1.0f - accumulator_) / fps_);
+    }
     return 0;
   }
   SetFrame(current_);

@@ -10,11 +10,10 @@ records them ("MS X Y WIDTH HEIGHT" a line). Usage:
       longest interval between steps in ms
   damage_pace.py changes FILE REGION
       how often REGION changed over the recording (a label that changes
-      with the calendar's seconds): the changes, the median, shortest and
-      longest interval between them in ms, and the seconds skipped: the
-      calendar's seconds from the first change's to the last's in which the
-      label did not change (an interval of two seconds skips one, and so may
-      two late changes in a row)
+      once a second, a countdown): the changes, the median, shortest and
+      longest interval between them in ms, and the seconds skipped: of the
+      label's own seconds, those it never showed (an interval of about two
+      seconds skips one)
   damage_pace.py stars FILE REGION X,Y X,Y ...
       for each point, in order, a star growing about it within REGION: when
       it first changed (ms after the first star's first change) and over how
@@ -36,12 +35,7 @@ BATCH_GAP_MS = 3.0
 
 def read(path):
     """The events, and the recording's start and end (ms)."""
-    return read_clocks(path)[:3]
-
-
-def read_clocks(path):
-    """read()'s, and the calendar clock's ms less the monotonic clock's."""
-    events, start, end, calendar = [], None, None, None
+    events, start, end = [], None, None
     with open(path) as source:
         for line in source:
             words = line.split()
@@ -49,7 +43,6 @@ def read_clocks(path):
                 continue
             if words[0] == "watching":
                 start = float(words[2])
-                calendar = float(words[3]) - start
             elif words[0] == "ended":
                 end = float(words[1])
             elif words[0][0].isdigit():
@@ -57,7 +50,7 @@ def read_clocks(path):
     if events:
         start = events[0][0] if start is None else start
         end = events[-1][0] if end is None else end
-    return events, start, end, calendar
+    return events, start, end
 
 
 def region(text):
@@ -116,15 +109,14 @@ def steps(path, area, since=None):
 
 
 def changes(path, area):
-    events, _, _, calendar = read_clocks(path)
+    events, _, _ = read(path)
     starts = frames(e[0] for e in events if within(e, area))
     gaps = intervals(starts)
-    if not gaps or calendar is None:
+    if not gaps:
         return [str(len(starts))] + ["-"] * 4
-    # The label shows a new value once in each of the calendar's seconds; a
-    # second without a change is a value never shown.
-    seconds = {int((t + calendar) // 1000) for t in starts}
-    skipped = max(seconds) - min(seconds) + 1 - len(seconds)
+    # The label shows a new value once in each of its own seconds: an
+    # interval of about n seconds passed n - 1 values it never showed.
+    skipped = sum(max(0, round(gap / 1000.0) - 1) for gap in gaps)
     return [str(len(starts)), "%.0f" % statistics.median(gaps), "%.0f" % min(gaps),
             "%.0f" % max(gaps), str(skipped)]
 

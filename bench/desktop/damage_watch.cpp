@@ -9,13 +9,12 @@
 //                                            root (started before the program)
 //
 // Prints "ready MS" once it listens (for --next-window: a program started
-// after it is seen), "watching WINDOW MS CALENDAR_MS" once the window is
-// watched, then a line an event, "MS X Y WIDTH HEIGHT": the milliseconds it
-// was read at and the rectangle, in the window's coordinates; "ended MS"
-// last. Times are the monotonic clock's (window_watch's exec_at, the game's
-// startup trace); CALENDAR_MS is the calendar clock's at the same moment, for
-// what changes with the calendar's seconds (a countdown). Ends after S
-// seconds (default 60), on SIGTERM or SIGINT, or when the window goes.
+// after it is seen), "watching WINDOW MS" once the window is watched, then a
+// line an event, "MS X Y WIDTH HEIGHT": the milliseconds it was read at and
+// the rectangle, in the window's coordinates; "ended MS" last. Times are the
+// monotonic clock's (window_watch's exec_at, the game's startup trace). Ends
+// after S seconds (default 60), on SIGTERM or SIGINT, or when the window
+// goes.
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
 #include <poll.h>
@@ -117,10 +116,7 @@ int main(int argc, char** argv) {
   XSelectInput(display, window, StructureNotifyMask);
   XSync(display, False);
   if (!next_window) std::printf("ready %.1f\n", NowMs());
-  const double calendar_ms =
-      std::chrono::duration<double, std::milli>(std::chrono::system_clock::now().time_since_epoch())
-          .count();
-  std::printf("watching 0x%lx %.1f %.1f\n", window, NowMs(), calendar_ms);
+  std::printf("watching 0x%lx %.1f\n", window, NowMs());
   std::fflush(stdout);
 
   bool gone = false;

@@ -7,7 +7,11 @@
 // screen falls behind its pace. What says nothing may be seen late: the loop
 // still wakes now and then (game_service.h).
 //
-// Called on the main thread, from the updates and draws of a frame.
+// Called on the main thread while a frame is drawn: from the service's
+// render hook, in which the game updates what it shows and then draws it.
+// What is said anywhere else (the service's update hook, the input hooks)
+// is dropped as the next frame's drawing begins: it is not about that
+// frame's picture, and what counts its time down says it again there.
 namespace ORB {
 
 // The picture changes by itself `seconds` from now; 0 or less: at the next

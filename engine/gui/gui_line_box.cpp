@@ -184,9 +184,9 @@ GuiEvent* OC_GUI_LINEBOX::Process() {
   if (!IsFocused()) {
     caret_visible_ = false;
   } else if (blink_timer_ <= 0.0f) {
+    // A blink changes the picture: the frames after it say the next.
     blink_timer_ = blink_time_;
     caret_visible_ = !caret_visible_;
-    ChangeDueIn(blink_timer_);
   } else {
     blink_timer_ -= GetFrameDelta();
     ChangeDueIn(blink_timer_);  // the caret blinks the frame after

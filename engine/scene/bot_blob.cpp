@@ -60,6 +60,8 @@ int32_t OC_BOT_BLOB::Tick(float delta) {
     return kResultFinished;
   }
   if (elapsed_ <= duration_) {
+    // The growth's first frame shows the start scale; the next one grows.
+    if (elapsed_ == 0.0f) ChangeDueIn(0.0f);
     const float t = elapsed_ / duration_;
     if (!reached_) {
       const float scale = start_ + (end_ - start_) * t * frequency_;

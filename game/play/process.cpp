@@ -4,11 +4,20 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/foundation/next_change.h"
 #include "engine/foundation/random.h"
 #include "engine/foundation/timer.h"
 #include "game/play/level_file.h"
 
 namespace game {
+
+namespace {
+
+// The end sweep touches what lies inside the ellipse round its segment
+// whose long axis is this many times the segment.
+constexpr float kSweepReach = 1.005f;
+
+}  // namespace
 
 GG_PROCESS::GG_PROCESS(cBoardEvents* owner) : owner_(owner) {}
 
@@ -258,7 +267,7 @@ void GG_PROCESS::UpdateSweep(float frameTime) {
     const ORB::Vector2 centre = cell->Centre();
     const bool touched =
         ORB::Vector2::Distance(centre, sweep_a_) + ORB::Vector2::Distance(centre, sweep_b_) <=
-        1.005f * span;
+        kSweepReach * span;
     const float offset = ORB::Vector2::Dot(centre - sweep_a_, along);
     const bool passed =
         ORB::Vector2::Dot(centre, normal) <= front && offset >= 0.0f && offset <= span;
@@ -267,7 +276,28 @@ void GG_PROCESS::UpdateSweep(float frameTime) {
   if (t >= 1.0f) {
     active_ = false;
     if (owner_ != nullptr) owner_->OnEndSweepFinished();
+    return;
   }
+  // Between the cells it reaches the picture does not change: the sweep
+  // says when the next cell lights, or when it ends.
+  const float speed = sweep_move_.Length() / sweep_time_;
+  float soonest = sweep_time_ - sweep_elapsed_;
+  // The ellipse's half axes: a cell this far along the segment from its
+  // middle is touched once it is less than `reach` ahead of it.
+  const float half_long = kSweepReach * span / 2.0f;
+  const float half_short = std::sqrt(half_long * half_long - span * span / 4.0f);
+  for (const GG_ELEMENT* cell : cells_to_find_) {
+    if (cell->EndStarted()) continue;
+    const ORB::Vector2 centre = cell->Centre();
+    const float from_middle = ORB::Vector2::Dot(centre - sweep_a_, along) - span / 2.0f;
+    if (std::fabs(from_middle) > half_long) continue;  // beside its way
+    const float share = from_middle / half_long;
+    const float reach = half_short * std::sqrt(1.0f - share * share);
+    const float ahead = ORB::Vector2::Dot(centre, normal) - front;
+    if (ahead < -reach) continue;  // passed by, beyond the segment's ends
+    soonest = std::min(soonest, (ahead - reach) / speed);
+  }
+  ORB::ChangeDueIn(soonest);
 }
 
 }  // namespace game

@@ -20,6 +20,15 @@ uint32_t SecondsFromFloat(float value) {
 
 }  // namespace
 
+gHearts::gHearts(const gHearts& other)
+    : refilling_(other.refilling_),
+      count_(other.count_),
+      refill_time_(other.refill_time_),
+      owner_(other.owner_),
+      queue_(other.queue_) {
+  SetCountdown(other.countdown_);
+}
+
 int64_t gHearts::Now() {
   // The queue holds unsigned 32-bit seconds; keep the clock inside them.
   const int64_t now = ORB::platform::GetCalendarTime();
@@ -42,8 +51,14 @@ void gHearts::Arrive() {
     // A heart announced without a queued time (a template's countdown): once
     // it is here, nothing else is on its way.
     refilling_ = false;
-    countdown_ = 0.0;
+    SetCountdown(0.0);
   }
+}
+
+void gHearts::SetCountdown(double seconds) {
+  countdown_ = seconds;
+  set_countdown_ = seconds;
+  set_at_ms_ = ORB::platform::GetTimeMs();
 }
 
 bool gHearts::Refresh() {
@@ -55,7 +70,7 @@ bool gHearts::Refresh() {
   for (;;) {
     if (count_ >= GetMaximum()) {
       refilling_ = false;
-      countdown_ = 0.0;
+      SetCountdown(0.0);
       return false;
     }
     if (queue_.empty()) return refilling_;
@@ -76,7 +91,7 @@ bool gHearts::Refresh() {
     const int64_t elapsed = now - oldest;
     if (elapsed < static_cast<int64_t>(refill_time_)) {
       refilling_ = true;
-      countdown_ = static_cast<double>(oldest + refill_time_ - now);
+      SetCountdown(static_cast<double>(oldest + refill_time_ - now));
       return true;
     }
     Arrive();
@@ -90,9 +105,13 @@ bool gHearts::Add() {
   return true;
 }
 
-void gHearts::Update(float frame_seconds) {
+void gHearts::Update() {
   if (!refilling_) return;
-  countdown_ -= frame_seconds;
+  // The clock's time since the countdown was set, in one subtraction: no
+  // error adds up over the frames. Unsigned: a wrap of the 32-bit clock
+  // still gives the time passed.
+  const uint32_t passed = ORB::platform::GetTimeMs() - set_at_ms_;
+  countdown_ = set_countdown_ - static_cast<double>(passed) / 1000.0;
   if (countdown_ <= 0.0) Add();
 }
 
@@ -123,7 +142,7 @@ void gHearts::Load(const pugi::xml_node& element) {
   refilling_ = element.attribute("increment").as_bool();
   count_ = element.attribute("count").as_int();
   const double countdown = element.attribute("countdown").as_double();
-  countdown_ = std::isfinite(countdown) && countdown > 0.0 ? countdown : 0.0;
+  SetCountdown(std::isfinite(countdown) && countdown > 0.0 ? countdown : 0.0);
   refill_time_ = SecondsFromFloat(element.attribute("time_refill_heart").as_float());
 }
 
@@ -162,7 +181,7 @@ bool gHearts::ReadFromStream(ORB::SaveFile& stream) {
   }
   refilling_ = refilling;
   count_ = count;
-  countdown_ = std::isfinite(countdown) && countdown > 0.0 ? countdown : 0.0;
+  SetCountdown(std::isfinite(countdown) && countdown > 0.0 ? countdown : 0.0);
   refill_time_ = refill_time;
   queue_ = std::move(queue);
   return true;

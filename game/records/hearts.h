@@ -3,7 +3,11 @@
 // Every heart spent queues the calendar time from which its refill runs; the
 // hearts come back one after another, each refill time after the previous
 // one, by the calendar clock, so they also come back while the game is closed
-// (Refresh catches up after loading and whenever the player changes).
+// (Refresh catches up after loading and whenever the player changes). While
+// the game runs, the countdown to the next heart goes by the engine's
+// millisecond clock, not by the frames' times (which a slow frame cuts
+// short), so the second it shows is the clock's, and the heart comes when it
+// runs out.
 #include <cstdint>
 #include <deque>
 
@@ -21,6 +25,10 @@ class gHearts {
  public:
   gHearts() = default;
   explicit gHearts(const ORB_GF::gPlayer* owner) : owner_(owner) {}
+  // A copy (a new player's, from the template player) counts its countdown
+  // down from when it was made.
+  gHearts(const gHearts& other);
+  gHearts& operator=(const gHearts&) = delete;
 
   // The player whose "health" value is the maximum.
   void SetOwner(const ORB_GF::gPlayer* owner) { owner_ = owner; }
@@ -36,8 +44,9 @@ class gHearts {
   // One heart back: false at the maximum; otherwise the oldest queued time is
   // dropped and the state refreshed.
   bool Add();
-  // The per-frame countdown: at 0 the heart arrives.
-  void Update(float frame_seconds);
+  // Each frame: the countdown as set less the clock's time since; at 0 the
+  // heart arrives.
+  void Update();
   // One heart spent: false with none left; otherwise its refill is queued one
   // refill time after the last queued one (or now, with none queued).
   bool Spend();
@@ -72,11 +81,16 @@ class gHearts {
   static int64_t Now();
   // The heart itself: count + 1 and the oldest queued time gone.
   void Arrive();
+  // The countdown, counted down from now on the millisecond clock.
+  void SetCountdown(double seconds);
 
   bool refilling_ = false;
   int32_t count_ = 0;
   uint32_t refill_time_ = 0;
   double countdown_ = 0.0;
+  // The countdown when it was last set, and the millisecond clock's time then.
+  double set_countdown_ = 0.0;
+  uint32_t set_at_ms_ = 0;
   const ORB_GF::gPlayer* owner_ = nullptr;
   std::deque<uint32_t> queue_;
 };

@@ -330,6 +330,9 @@ TEST_F(AnimationTest, ClockDelayAndPause) {
   EXPECT_LT(ORB::TakeChangeDue(), 0.0f) << "a stopped animation changes nothing";
   a.Resume();
   EXPECT_TRUE(a.IsPlaying());
+  a.SetFrameCount(1);
+  EXPECT_EQ(a.Update(), 0);
+  EXPECT_LT(ORB::TakeChangeDue(), 0.0f) << "nor does a looping one of one frame";
 }
 
 TEST_F(AnimationTest, GridFrameCountAndFlip) {

@@ -300,6 +300,14 @@ bool OC_GAME_SERVICE_ONE::Update() {
 bool OC_GAME_SERVICE_ONE::IsRenderDue() {
   render_elapsed_ += GetFrameDelta();
   if (settings_.render_cap == 0) return true;
+  // A turn after an idle wait draws at once, wherever the cap's grid
+  // stands: the frames before it were still, and what ended the wait (an
+  // event, a change due) is to show now. Left undrawn, its time would also
+  // be lost to what the frame's drawing updates.
+  if (idle_turn_) {
+    render_anchor_ = render_elapsed_;
+    return true;
+  }
   return TakeStepIfDue(render_elapsed_, 1.0f / static_cast<float>(settings_.render_cap),
                        render_anchor_);
 }

@@ -79,6 +79,7 @@ class OC_GAME_SERVICE_ONE {
   // True once three turns in a row drew a frame identical to the one shown
   // and took no event.
   bool IsIdle() const;
+  // Under the render cap's grid; a turn after an idle wait draws at once.
   bool IsRenderDue();
 
   int32_t SetVideoMode(int32_t width, int32_t height, bool fullscreen, bool desktop_resolution);

@@ -22,7 +22,7 @@ int32_t gGame::Update() {
   level_show_left_ = std::max(0.0f, level_show_left_ - ORB::GetFrameDelta());
   // The hearts before the windows, so that the heart panel shows this
   // frame's countdown (and a heart that came in it), not the last frame's.
-  if (current_player_ != nullptr) current_player_->GetHealth().Update(ORB::GetFrameDelta());
+  if (current_player_ != nullptr) current_player_->GetHealth().Update();
   if (windows_ != nullptr) windows_->Update();
   UpdateTrophyQueue();
   return 1;

@@ -76,16 +76,13 @@ void GG_WINDOW_FINISH::LayStars() {
   star_bots_.DeleteAll();
   stars_.clear();
   star_clock_ = 0.0f;
-  stars_sounded_ = 0;
+  stars_begun_ = 0;
   const int32_t count = GetStarCount();
   const float step = star_.GetWidth() > 0.0f ? star_.GetWidth() : 0.0f;
   for (int32_t i = 0; i < count; ++i) {
     auto star = std::make_unique<ORB::OS_TRANSFORM3>();
     star->SetPosition(shift_.x + step * static_cast<float>(i), shift_.y, 0.0f);
-    // Each star waits for the ones before it, then pops from nothing.
-    star_bots_.Add(ORB::BotBlob(star.get(), effect_.time, effect_.amplitude, effect_.frequency,
-                                effect_.decay, 0.0f, 1.0f, effect_.time * static_cast<float>(i),
-                                0));
+    star->SetScale(0.0f, 0.0f, 0.0f);  // until it pops
     stars_.push_back(std::move(star));
   }
 }
@@ -93,7 +90,7 @@ void GG_WINDOW_FINISH::LayStars() {
 void GG_WINDOW_FINISH::StopStars() {
   star_bots_.DeleteAll();
   for (auto& star : stars_) star->SetScale(1.0f, 1.0f, 1.0f);
-  stars_sounded_ = stars_.size();
+  stars_begun_ = stars_.size();
 }
 
 void GG_WINDOW_FINISH::OnOpened() { LayStars(); }
@@ -111,16 +108,20 @@ void GG_WINDOW_FINISH::OnReleaseResources() {
 }
 
 void GG_WINDOW_FINISH::OnUpdate() {
-  if (star_bots_.Empty()) return;
-  star_clock_ += ORB::GetFrameDelta();
-  while (stars_sounded_ < stars_.size() &&
-         star_clock_ >= effect_.time * static_cast<float>(stars_sounded_)) {
-    ++stars_sounded_;
+  if (!AreStarsPopping()) return;
+  // Each star pops from nothing once the ones before it have had their
+  // time, on one clock that starts as the first begins, and is heard as it
+  // begins.
+  if (stars_begun_ > 0) star_clock_ += ORB::GetFrameDelta();
+  while (stars_begun_ < stars_.size() &&
+         star_clock_ >= effect_.time * static_cast<float>(stars_begun_)) {
+    star_bots_.Add(ORB::BotBlob(stars_[stars_begun_].get(), effect_.time, effect_.amplitude,
+                                effect_.frequency, effect_.decay, 0.0f, 1.0f, 0.0f, 0));
+    ++stars_begun_;
     if (click_sound != nullptr) click_sound(kStarSound);
   }
-  // The next star's sound is heard on time.
-  if (stars_sounded_ < stars_.size()) {
-    ORB::ChangeDueIn(effect_.time * static_cast<float>(stars_sounded_) - star_clock_);
+  if (stars_begun_ < stars_.size()) {
+    ORB::ChangeDueIn(effect_.time * static_cast<float>(stars_begun_) - star_clock_);
   }
   star_bots_.Update();
 }

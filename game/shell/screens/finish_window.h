@@ -112,7 +112,7 @@ class GG_WINDOW_FINISH : public gHostedScreen, public ORB_GF::G_WINDOW, public c
   ORB::Vector2 StarPosition(size_t i) const;
   // The stars stop where they are going: all at full size.
   void StopStars();
-  bool AreStarsPopping() const { return !star_bots_.Empty(); }
+  bool AreStarsPopping() const { return stars_begun_ < stars_.size() || !star_bots_.Empty(); }
   const StarEffect& GetStarEffect() const { return effect_; }
   const ORB::Vector2& GetShift() const { return shift_; }
   // The solved picture as the window draws it.
@@ -143,7 +143,7 @@ class GG_WINDOW_FINISH : public gHostedScreen, public ORB_GF::G_WINDOW, public c
   std::vector<std::unique_ptr<ORB::OS_TRANSFORM3>> stars_;
   ORB::OC_BOT_LIST star_bots_;
   float star_clock_ = 0.0f;
-  size_t stars_sounded_ = 0;
+  size_t stars_begun_ = 0;  // the stars popping or popped
   gFadeTransition fade_;
 };
 

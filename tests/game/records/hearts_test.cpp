@@ -22,6 +22,11 @@ class HeartsTest : public ::testing::Test {
   void TearDown() override { ORB::platform::SetClock(nullptr); }
 
   void At(int64_t seconds) { clock_.SetCalendarSeconds(seconds); }
+  // A frame `ms` after the last.
+  void Frame(uint32_t ms) {
+    clock_.AdvanceMs(ms);
+    hearts_.Update();
+  }
 
   ORB::platform::ManualClock clock_;
   ORB_GF::gPlayer owner_;
@@ -51,16 +56,16 @@ TEST_F(HeartsTest, HeartsComeBackOneAfterAnother) {
   EXPECT_TRUE(hearts_.GetQueue().empty());
 }
 
-TEST_F(HeartsTest, TheFrameCountdownBringsTheHeart) {
+TEST_F(HeartsTest, TheCountdownOnTheClockBringsTheHeart) {
   At(1000);
   ASSERT_TRUE(hearts_.Spend());
   At(1300);
   hearts_.Refresh();
   ASSERT_EQ(hearts_.GetCountdown(), 300.0);
-  for (int frame = 0; frame < 299 * 4; ++frame) hearts_.Update(0.25f);
+  for (int frame = 0; frame < 299 * 4; ++frame) Frame(250);
   EXPECT_EQ(hearts_.GetCount(), 4);
   At(1600);
-  for (int frame = 0; frame < 8; ++frame) hearts_.Update(0.25f);
+  for (int frame = 0; frame < 8; ++frame) Frame(250);
   EXPECT_EQ(hearts_.GetCount(), 5);
   EXPECT_FALSE(hearts_.IsRefilling());
 }
@@ -101,7 +106,11 @@ TEST_F(HeartsTest, AnnouncedHeartWithoutQueueArrivesOnce) {
   hearts_.Load(document.child("health"));
   EXPECT_EQ(hearts_.GetRefillTime(), 600u);
   At(0);
-  for (int frame = 0; frame < 100; ++frame) hearts_.Update(0.5f);
+  clock_.AdvanceMs(1000);  // a new player is made from it a second later
+  gHearts copy(hearts_);
+  copy.Update();
+  EXPECT_EQ(copy.GetCountdown(), 1.5) << "a copy counts down from when it was made";
+  for (int frame = 0; frame < 100; ++frame) Frame(500);
   EXPECT_EQ(hearts_.GetCount(), 3);
   EXPECT_FALSE(hearts_.IsRefilling());
 }

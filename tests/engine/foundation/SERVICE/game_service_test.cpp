@@ -196,14 +196,15 @@ TEST_F(GameServiceTest, SixtyUpdatesASecondWithoutCatchingUp) {
 // Update times on the manual clock, with a way to make one update stall.
 struct UpdateLog {
   explicit UpdateLog(platform::ManualClock& clock) : clock(clock) {
-    SetHook(Hook::Update, [this](intptr_t) {
-      times.push_back(this->clock.NowMs());
-      if (stall_ms > 0) {
-        this->clock.AdvanceMs(stall_ms);
-        stall_ms = 0;
-      }
-      return 1;
-    });
+    SetHook(Hook::Update, [this](intptr_t) { return Update(); });
+  }
+  int32_t Update() {
+    times.push_back(clock.NowMs());
+    if (stall_ms > 0) {
+      clock.AdvanceMs(stall_ms);
+      stall_ms = 0;
+    }
+    return 1;
   }
   // Updates at or after `from` (clock milliseconds).
   std::vector<uint32_t> Since(uint32_t from) const {
@@ -402,6 +403,16 @@ TEST_F(GameServiceTest, AStillScreenKeepsThePaceOfWhatChangesByItself) {
     EXPECT_GE(seconds[i] - seconds[i - 1], 999u);
     EXPECT_LE(seconds[i] - seconds[i - 1], 1003u) << "second " << i;
   }
+
+  // What is said outside the frame's drawing (the update hook, as input
+  // hooks) is not about the picture drawn: the still screen's waits stay.
+  SetHook(Hook::Update, [&](intptr_t) {
+    ChangeDueIn(0.0f);
+    return log.Update();
+  });
+  const uint32_t still_from = clock.NowMs();
+  RunFor(1000);
+  EXPECT_LE(log.Since(still_from).size(), 5u);
 }
 
 // The window is mapped once its first frame is drawn to the end, and the

@@ -1,7 +1,7 @@
 // The heart panel on the shipped resources, on the test clock: the count and
 // the countdown to the next heart, written afresh as each second of the
-// countdown passes, the idle text once the last heart is back, and its note,
-// which a click opens and which closes again by itself.
+// countdown passes by the clock, the idle text once the last heart is back,
+// and its note, which a click opens and which closes again by itself.
 #include "game/shell/screens/health_window.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +26,11 @@ class HeartPanelTest : public ShippedHubTest {
     panel_ = Show<GG_WINDOW_HEALTH>("Heart");
     ASSERT_NE(panel_, nullptr);
   }
+  // A frame `ms` of the clock after the last.
+  void ClockFrame(uint32_t ms) {
+    sound_.clock().AdvanceMs(ms);
+    Frame();
+  }
   std::wstring Label(int32_t id) {
     const auto* label = dynamic_cast<const ORB::OC_GUI_WLABEL*>(panel_->GetGuiRoot().FindById(id));
     return label != nullptr ? label->GetText() : L"(none)";
@@ -46,14 +51,13 @@ TEST_F(HeartPanelTest, TheCountAndTheCountdownGoOnToTheIdleTextSecondBySecond) {
   EXPECT_EQ(Label(GG_WINDOW_HEALTH::kCountId), L"4");
   EXPECT_EQ(Label(GG_WINDOW_HEALTH::kCountdownId), L"20:00");
 
-  // The countdown runs every frame (an eighth of a second, exact in binary);
+  // The countdown runs by the clock (here an eighth of a second a frame);
   // the panel writes it as each of its seconds passes: in 20 frames (2.5 s)
   // from 20:00 it changes three times.
-  ORB::FrameDelta().store(0.125f);
   int changes = 0;
   std::wstring shown = Label(GG_WINDOW_HEALTH::kCountdownId);
   for (int i = 0; i < 20; ++i) {
-    Frame();
+    ClockFrame(125);
     if (Label(GG_WINDOW_HEALTH::kCountdownId) != shown) {
       ++changes;
       shown = Label(GG_WINDOW_HEALTH::kCountdownId);
@@ -63,25 +67,33 @@ TEST_F(HeartPanelTest, TheCountAndTheCountdownGoOnToTheIdleTextSecondBySecond) {
   EXPECT_EQ(shown, L"19:57");
 
   // Frames of any length, the countdown's seconds falling between them (a
-  // still screen's waits end when the panel says its next second is due):
-  // each frame shows the second the countdown is in, none skipped or late.
-  for (const float seconds : {0.35f, 0.4f, 0.25f, 0.65f, 0.3f, 0.35f, 1.0f, 0.05f}) {
-    ORB::FrameDelta().store(seconds);
-    Frame();
-    const auto second = static_cast<int64_t>(player_->GetHealth().GetCountdown());
-    EXPECT_EQ(Label(GG_WINDOW_HEALTH::kCountdownId), ORB_GF::FormatTime(static_cast<float>(second)))
-        << "after a frame of " << seconds << " s";
+  // still screen's waits end when the panel says its next second is due),
+  // their frame times cut to a thirtieth of a second as the engine cuts a
+  // slow frame's: each frame shows the second the clock is in.
+  ORB::FrameDelta().store(1.0f / 30.0f);
+  int64_t left_ms = 1200 * 1000 - 2500;
+  for (const uint32_t ms : {350u, 400u, 250u, 650u, 300u, 350u, 1000u, 50u}) {
+    ClockFrame(ms);
+    left_ms -= ms;
+    EXPECT_EQ(Label(GG_WINDOW_HEALTH::kCountdownId),
+              ORB_GF::FormatTime(static_cast<float>(left_ms / 1000)))
+        << "after a frame of " << ms << " ms";
   }
   ORB::FrameDelta().store(kFrameSeconds);
 
-  // The clock moves on to a second before the heart is due; within a second
-  // of its coming the panel shows five hearts and its idle text.
+  // The calendar moves on to a second before the heart is due: the last
+  // second shown is the one at whose end the heart comes, and with it the
+  // panel shows five hearts and its idle text.
   sound_.clock().SetCalendarSeconds(1'700'000'000 + 1199);
   Hub().SetCurrentPlayer(player_);
   EXPECT_EQ(Label(GG_WINDOW_HEALTH::kCountdownId), L"00:01");
-  Frames(12);
+  ClockFrame(1);
+  EXPECT_EQ(Label(GG_WINDOW_HEALTH::kCountdownId), L"00:00");
+  ClockFrame(998);
+  EXPECT_EQ(Label(GG_WINDOW_HEALTH::kCountId), L"4");
+  EXPECT_EQ(Label(GG_WINDOW_HEALTH::kCountdownId), L"00:00");
+  ClockFrame(1);
   EXPECT_EQ(player_->GetHealth().GetCount(), 5);
-  Frames(10);
   EXPECT_EQ(Label(GG_WINDOW_HEALTH::kCountId), L"5");
   EXPECT_EQ(Label(GG_WINDOW_HEALTH::kCountdownId), L"Full");
 }
