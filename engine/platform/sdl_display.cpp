@@ -79,6 +79,14 @@ bool Translate(const SDL_Event& in, PlatformEvent& out) {
   }
 }
 
+// A point of an area of size `from` to the same point of one of size `to`.
+void Rescale(int32_t& x, int32_t& y, ScreenSize from, ScreenSize to) {
+  if (from.width <= 0 || from.height <= 0 || to.width <= 0 || to.height <= 0) return;
+  if (from.width == to.width && from.height == to.height) return;
+  x = static_cast<int32_t>(static_cast<int64_t>(x) * to.width / from.width);
+  y = static_cast<int32_t>(static_cast<int64_t>(y) * to.height / from.height);
+}
+
 // SDL's drivers that draw nowhere a person can see.
 bool IsHeadlessVideoDriver(const char* driver) {
   return std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0 ||
@@ -233,9 +241,10 @@ void SdlDisplay::FitUsableArea() {
   const int fit_w = std::max(1, static_cast<int>(w * scale));
   const int fit_h = std::max(1, static_cast<int>(h * scale));
   SDL_SetWindowSize(window_, fit_w, fit_h);
+  // The size is the window system's to give: its report (a Resized event)
+  // says what it gave.
   SDL_SetWindowPosition(window_, usable.x + left + (room_w - fit_w) / 2,
                         usable.y + top + (room_h - fit_h) / 2);
-  MeasureWindow();
 }
 
 void SdlDisplay::Show() {
@@ -360,9 +369,10 @@ bool SdlDisplay::PollEvent(PlatformEvent& event) {
       if (X11ConfiguredSize(sdl_event, window_, configured)) {
         // Moved or sized: the pointer may stand over another point now.
         check_pointer_ = true;
-        FitUsableArea();
         if (configured.width != pixels_.width || configured.height != pixels_.height) {
           units_ = pixels_ = configured;
+          // A size of its own may not fit; a move changes nothing there.
+          FitUsableArea();
           event = PlatformEvent{Kind::Resized};
           event.x = configured.width;
           event.y = configured.height;
@@ -426,18 +436,10 @@ bool SdlDisplay::WaitEvent(uint32_t timeout_ms) {
 void SdlDisplay::ToDrawablePixels(int32_t& x, int32_t& y) const {
   // SDL reports the pointer in window units; on a scaled desktop the
   // drawable area has more pixels than the window has units.
-  if (units_.width <= 0 || units_.height <= 0 || pixels_.width <= 0 || pixels_.height <= 0) return;
-  if (units_.width == pixels_.width && units_.height == pixels_.height) return;
-  x = static_cast<int32_t>(static_cast<int64_t>(x) * pixels_.width / units_.width);
-  y = static_cast<int32_t>(static_cast<int64_t>(y) * pixels_.height / units_.height);
+  Rescale(x, y, units_, pixels_);
 }
 
-void SdlDisplay::ToWindowUnits(int32_t& x, int32_t& y) const {
-  if (units_.width <= 0 || units_.height <= 0 || pixels_.width <= 0 || pixels_.height <= 0) return;
-  if (units_.width == pixels_.width && units_.height == pixels_.height) return;
-  x = static_cast<int32_t>(static_cast<int64_t>(x) * units_.width / pixels_.width);
-  y = static_cast<int32_t>(static_cast<int64_t>(y) * units_.height / pixels_.height);
-}
+void SdlDisplay::ToWindowUnits(int32_t& x, int32_t& y) const { Rescale(x, y, pixels_, units_); }
 
 ScreenSize SdlDisplay::GetDesktopSize() const {
   SDL_DisplayMode mode;
